@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Books.h"
+#include "Fault.h"
+#include "Parameter.h"
+#include "Session.h"
+#include "simulator/Call.h"
+
+namespace sim {
+
+/// What an operation works with.
+struct Request {
+    Books& books;
+    Session& session;
+    /// Without the two ids that the new generation puts in front.
+    const amf::List& arguments;
+    /// In whose name changes are booked.
+    QString user;
+    QDateTime now;
+
+    const amf::Value& operator[](std::size_t index) const { return arguments.at(index); }
+    /// The record, marked as made by this user just now.
+    amf::Value stamped(const amf::Value& record) const
+    {
+        return record.with("createUser", user).with("createDatetime", now);
+    }
+};
+
+/// Whether the new generation also offers an operation under its name and a 2, with the two ids in front.
+enum class Twin { No, Yes };
+
+struct Operation {
+    const char* name;
+    Twin twin;
+    std::vector<Parameter> parameters;
+    amf::Value (*run)(const Request&);
+    const char* destination = "ziruVerFacadeService";
+    bool needsLogin = true;
+};
+
+using Operations = std::vector<Operation>;
+
+Operations boardOperations();
+Operations folioOperations();
+Operations listOperations();
+Operations loginOperations();
+Operations messageOperations();
+Operations roomStateOperations();
+
+/// The operation that a call means. Faults unless its name and all its arguments fit one.
+const Operation& findOperation(const Call& call, bool newGeneration);
+
+} // namespace sim

@@ -1,0 +1,106 @@
+#include "Listener.h"
+
+#include <QAbstractHttpServer>
+#include <QHttpServerRequest>
+#include <QNetworkProxy>
+#include <QTcpServer>
+
+#include <stdexcept>
+
+#ifdef Q_OS_LINUX
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#endif
+
+namespace sim {
+
+namespace {
+
+/// A client that writes a request in two pieces keeps the second back until the first is acknowledged,
+/// which Linux would put off for 40 ms.
+void acknowledgeAtOnce([[maybe_unused]] qintptr descriptor)
+{
+#ifdef Q_OS_LINUX
+    const int on = 1;
+    setsockopt(int(descriptor), IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
+#endif
+}
+
+class PromptTcpServer : public QTcpServer {
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto* socket = new QTcpSocket(this);
+        socket->setSocketDescriptor(descriptor);
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        connect(socket, &QTcpSocket::readyRead, socket,
+                [socket] { acknowledgeAtOnce(socket->socketDescriptor()); });
+        addPendingConnection(socket);
+    }
+};
+
+} // namespace
+
+bool Connection::isOpen() const
+{
+    return m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
+}
+
+void Connection::send(const HttpReply& reply, const QByteArray& cookie) const
+{
+    if (!isOpen())
+        return;
+    // Written by hand, because a responder cannot outlive its socket and a held answer may.
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " \r\nContent-Type: " + reply.type
+                      + "\r\nContent-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    if (!cookie.isEmpty())
+        head += "Set-Cookie: " + cookie + "\r\n";
+    m_socket->write(head + "\r\n" + reply.body);
+}
+
+void Connection::drop() const
+{
+    if (isOpen())
+        m_socket->disconnectFromHost();
+}
+
+class Listener::Server : public QAbstractHttpServer {
+public:
+    explicit Server(Handler handler)
+        : m_handler(std::move(handler))
+    {}
+
+private:
+    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override
+    {
+        m_handler({.isPost = request.method() == QHttpServerRequest::Method::Post,
+                   .url = request.url(),
+                   .type = request.value("Content-Type"),
+                   .cookies = request.value("Cookie"),
+                   .body = request.body()},
+                  Connection(socket));
+        return true;
+    }
+    void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {} // the handler takes every request
+
+    Handler m_handler;
+};
+
+Listener::Listener(quint16 port, Handler handler)
+    : m_server(std::make_unique<Server>(std::move(handler)))
+{
+    auto tcp = std::make_unique<PromptTcpServer>();
+    tcp->setProxy(QNetworkProxy::NoProxy);
+    if (!tcp->listen(QHostAddress::LocalHost, port))
+        throw std::runtime_error(
+            QString("cannot listen on port %1: %2").arg(port).arg(tcp->errorString()).toStdString());
+    m_server->bind(tcp.release());
+}
+
+Listener::~Listener() = default;
+
+quint16 Listener::port() const
+{
+    return m_server->serverPorts().constFirst();
+}
+
+} // namespace sim
