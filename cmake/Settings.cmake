@@ -15,3 +15,7 @@ set(TAVLO_TEST_TOKEN "00000000000000000000000000000001" CACHE STRING "Test ident
 set(TAVLO_TEST_GROUP_TOKEN "00000000000000000000000000000002" CACHE STRING "Test identity: token in group mode")
 set(TAVLO_TEST_IDENTITY "${PROJECT_SOURCE_DIR}/cmake/test-identity.json" CACHE FILEPATH
     "Test identity: ids, names and permission codes")
+
+file(READ "${TAVLO_TEST_IDENTITY}" test_identity)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${TAVLO_TEST_IDENTITY}")
+configure_file(cmake/BuildSettings.h.in generated/BuildSettings.h @ONLY)

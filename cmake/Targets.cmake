@@ -20,3 +20,19 @@ function(tavlo_library target)
     tavlo_sources(${target} FOLDERS ${arg_FOLDERS} PRECOMPILE ${arg_PRECOMPILE})
     target_link_libraries(${target} PUBLIC ${arg_USES})
 endfunction()
+
+# A library of the calling folder that is also the QML module URI. It takes QML files, and C++ types that
+# declare themselves with QML_ELEMENT.
+function(tavlo_qml_module target)
+    cmake_parse_arguments(arg "" "URI" "USES;DEPENDENCIES;PRECOMPILE" ${ARGN})
+    tavlo_library(${target} FOLDERS . USES ${arg_USES} PRECOMPILE ${arg_PRECOMPILE})
+
+    # The generated registration includes headers by their bare names.
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS *.h)
+    list(TRANSFORM headers REPLACE "/[^/]*$" "")
+    target_include_directories(${target} PRIVATE ${headers})
+
+    file(GLOB_RECURSE qml_files CONFIGURE_DEPENDS RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" *.qml)
+    qt_add_qml_module(${target} URI ${arg_URI} VERSION 1.0 RESOURCE_PREFIX /qt/qml
+        QML_FILES ${qml_files} DEPENDENCIES ${arg_DEPENDENCIES})
+endfunction()

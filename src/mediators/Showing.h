@@ -1,0 +1,112 @@
+#pragma once
+
+#include "business/delegates/Delegate.h"
+#include "constant/Right.h"
+#include "controllers/Beans.h"
+#include "platform/container/Dialog.h"
+
+/// What becomes of a call's answer.
+struct Replies {
+    // While the showing that asked is still on.
+    Delegate::ResultCallback result;
+    Delegate::FaultCallback fault;
+    /// For a fault that the global hook has kept. The showing's busy overlay is gone by then.
+    Delegate::FaultCallback taken;
+
+    // After it has ended, when another showing of the same screen may well be on: leave the screen alone.
+    Delegate::ResultCallback lateResult;
+    Delegate::FaultCallback lateFault;
+};
+
+/// The time from a view's appearing to its going. Timers, replies, pop-ups, the busy overlay and the write in
+/// flight are tied to it, so that nothing from an earlier showing acts on a later one. Between showings
+/// everything here but a message to the user does nothing.
+class Showing : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Showing(const Beans& beans);
+
+    void begin();
+    void end();
+    bool isOn() const { return m_lifetime != nullptr; }
+    /// Destroyed when the showing ends, so it can own things and subscriptions. Null between showings.
+    QObject* lifetime() const { return m_lifetime.get(); }
+    const Beans& beans() const { return m_beans; }
+
+    void after(Clock::Duration delay, std::function<void()> action) const;
+    void onBackKey(std::function<void()> handler) const;
+    void showBusy() const;
+    void hideBusy() const;
+
+    /// A delegate whose answer belongs to this showing.
+    template <typename D>
+    D call(const Replies& replies)
+    {
+        D delegate(whileOn(replies.result, replies.lateResult), whileOn(replies.fault, replies.lateFault));
+        delegate.takenCallback = whileOn<Fault>(afterHidingBusy(replies.taken), {});
+        return delegate;
+    }
+    /// The same, but the delegate refuses its operation while another write of this showing is in flight.
+    template <typename D>
+    D write(const Replies& replies)
+    {
+        D delegate = call<D>(replies);
+        delegate.tokens = m_writes;
+        return delegate;
+    }
+    bool isWriting() const { return !m_writes->isEmpty(); }
+
+    /// Opens a pop-up that closes with this showing.
+    template <typename T, typename... Arguments>
+    T* open(Arguments&&... arguments)
+    {
+        T* popUp = m_beans.viewManager.addPopUp<T>(std::forward<Arguments>(arguments)...);
+        adopt(popUp);
+        return popUp;
+    }
+    void adopt(PopUp* popUp) const;
+    void alert(const QString& text, const QString& title, const Alert::Buttons& buttons = {{"确定"}});
+    /// Asks before a change.
+    void confirm(const QString& text, const std::function<void()>& action);
+    /// Reports that the screen's work is done; the button leaves the screen.
+    void succeed(const QString& text);
+    /// Says why the screen cannot be used; the button leaves it.
+    void turnAway(const QString& text);
+    void confirmExit();
+
+    // Messages stay open when the showing ends.
+    void showMessage(int level, const QString& text) const;
+    void showError(const QString& text) const;
+    /// Shows the server's explanation, or the screen's own text when it gave none.
+    void showFault(const Fault& fault, const QString& fixedText) const;
+
+    /// Whether the user holds the right. If not, an error says so.
+    bool requireRight(const Right& right) const;
+    /// The same for a right that the whole screen needs.
+    bool requireRightOrLeave(const Right& right);
+
+    /// Opens a screen from which the way back leads to `returnTo`.
+    void openScreen(const QString& returnTo, const QString& target) const;
+    void goBack() const;
+
+signals:
+    void writingChanged();
+
+private:
+    template <typename T>
+    std::function<void(const T&)> whileOn(std::function<void(const T&)> now,
+                                          std::function<void(const T&)> late) const
+    {
+        return [alive = QPointer(lifetime()), now = std::move(now), late = std::move(late)](const T& answer) {
+            if (const auto& callback = alive ? now : late)
+                callback(answer);
+        };
+    }
+    Delegate::FaultCallback afterHidingBusy(const Delegate::FaultCallback& callback) const;
+
+    Beans m_beans;
+    std::unique_ptr<QObject> m_lifetime;
+    std::shared_ptr<PendingRequests> m_writes = std::make_shared<PendingRequests>();
+    QPointer<PopUp> m_exitQuestion;
+};

@@ -1,0 +1,89 @@
+#include "LoginManager.h"
+
+#include "platform/amf/Numbers.h"
+
+void LoginManager::setUsername(const Text& username)
+{
+    m_username = username.isEmpty() ? username : username.str().toUpper();
+}
+
+void LoginManager::setUrl(const Text& url)
+{
+    m_url = url.isEmpty() || url.str().endsWith('/') ? url : url.str() + '/';
+}
+
+void LoginManager::loadInfos(const std::optional<QStringList>& args, bool invoked)
+{
+    isInvoked = invoked;
+    isAuto = false;
+    if (!args)
+        return;
+
+    m_storedPassword = {};
+    for (const QString& option : *args)
+        applyOption(QStringView(option).left(3), option.mid(3).trimmed());
+    if (keepSave != KEEP_USER_AND_PWD || !m_storedPassword.isNone() || !m_secretStore)
+        return;
+
+    m_secretStore->read([this, request = ++m_secretRequests](const Text& secret) {
+        if (request != m_secretRequests)
+            return;
+        m_storedPassword = secret;
+        if (password.isNone())
+            password = secret;
+        emit storedPasswordArrived();
+    });
+}
+
+void LoginManager::applyOption(QStringView key, const QString& value)
+{
+    if (key == u"-h=")
+        setUrl(value);
+    else if (key == u"-i=")
+        hotelCode = value;
+    else if (key == u"-u=")
+        setUsername(value);
+    else if (key == u"-p=")
+        password = m_storedPassword = value;
+    else if (key == u"-c=")
+        cashierCode = numbers::toInt(numbers::fromText(value));
+    else if (key == u"-s=")
+        keepSave = numbers::toInt(numbers::fromText(value));
+    else if (key == u"-t=")
+        isTrain = QStringList{"1", "T", "Y"}.contains(value.toUpper());
+    isAuto = isAuto || key == u"-h=" || key == u"-i=" || key == u"-t=";
+}
+
+QString LoginManager::toString() const
+{
+    QStringList options;
+    if (!m_url.isEmpty())
+        options.append("-h=" + m_url.str());
+    if (!hotelCode.isEmpty())
+        options.append("-i=" + hotelCode.str());
+    if (!m_username.isEmpty())
+        options.append("-u=" + m_username.str());
+    if (cashierCode != -1)
+        options.append("-c=" + QString::number(cashierCode));
+    options.append("-s=" + QString::number(keepSave));
+    return options.join(' ');
+}
+
+void LoginManager::keepPassword()
+{
+    const int request = ++m_secretRequests;
+    m_storedPassword = {};
+    if (!m_secretStore)
+        return;
+    if (keepSave != KEEP_USER_AND_PWD)
+        return m_secretStore->remove();
+
+    m_secretStore->write(password.str(), [this, request, secret = password](bool stored) {
+        if (request != m_secretRequests)
+            return;
+        if (!stored)
+            return m_secretStore->remove(); // or an earlier user's password would be offered for this account
+        m_storedPassword = secret;
+        emit storedPasswordArrived();
+    });
+}

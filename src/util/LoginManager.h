@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/container/Singleton.h"
+#include "platform/device/SecretStore.h"
+
+#include <QObject>
+
+/// The login that is being made or was remembered, and its one-line form for the settings store.
+/// The password is never part of that line: it is remembered in the system's secret store or not at all.
+class LoginManager : public QObject, public Singleton<LoginManager> {
+    Q_OBJECT
+
+public:
+    static constexpr int KEEP_NOTHING = 0;
+    static constexpr int KEEP_USER_ONLY = 1;
+    static constexpr int KEEP_USER_AND_PWD = 2;
+
+    void setSecretStore(SecretStore* store) { m_secretStore = store; }
+
+    /// Reads options such as "-u=HK1", then asks the secret store for the password if one is to be kept.
+    void loadInfos(const std::optional<QStringList>& args, bool isInvoked);
+    QString toString() const;
+    /// Stores the password when the user asked for that, and removes the stored one otherwise.
+    void keepPassword();
+    /// The only password that may be filled in for the next person: never one that was merely typed.
+    const Text& storedPassword() const { return m_storedPassword; }
+
+    const Text& username() const { return m_username; }
+    /// Accounts are upper case.
+    void setUsername(const Text& username);
+    const Text& url() const { return m_url; }
+    /// Server lines end in "/".
+    void setUrl(const Text& url);
+
+    bool isAuto = false;
+    bool isInvoked = false;
+    bool isTrain = false;
+    int keepSave = KEEP_NOTHING;
+    Text password;
+    int cashierCode = -1;
+    Text hotelCode;
+
+signals:
+    void storedPasswordArrived();
+
+private:
+    void applyOption(QStringView key, const QString& value);
+
+    SecretStore* m_secretStore = nullptr;
+    Text m_username;
+    Text m_url;
+    Text m_storedPassword;
+    int m_secretRequests = 0; // only the answer to the latest counts
+};

@@ -1,0 +1,5 @@
+import Tavlo
+
+NavigatorView {
+    objectName: "MainView"
+}

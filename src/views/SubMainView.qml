@@ -1,0 +1,12 @@
+import QtQuick
+import Tavlo
+import Tavlo.Mediators
+
+View {
+    mediator: SubMainViewMediator
+
+    Loader {
+        anchors.fill: parent
+        source: SubMainViewMediator.screen && SubMainViewMediator.screen + ".qml"
+    }
+}

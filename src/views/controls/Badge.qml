@@ -1,0 +1,26 @@
+import QtQuick
+import Tavlo
+
+// A count in a round patch; hidden at 0.
+Rectangle {
+    id: badge
+
+    property int count
+
+    visible: count > 0
+    width: Math.max(height, label.implicitWidth + 14)
+    height: 26
+    radius: height / 2
+    color: Theme.danger
+    border.color: Theme.surface
+    border.width: 2
+
+    Label {
+        id: label
+        anchors.centerIn: parent
+        text: badge.count
+        color: Theme.accentInk
+        font.pixelSize: Theme.fontSmall - 1
+        font.bold: true
+    }
+}

@@ -1,0 +1,25 @@
+import QtQuick
+import Tavlo
+
+// The box behind a text field, with the prompt that shows while the field is empty.
+Rectangle {
+    id: box
+
+    required property string styleName
+    required property bool focused
+    property string prompt
+    readonly property var look: Theme.inputStyles[styleName]
+
+    radius: Theme.radius
+    color: look.fill
+    border.color: focused ? look.focusBorder : look.border
+    border.width: focused ? 2 : 1
+
+    Label {
+        x: Theme.gap
+        width: box.width - 2 * x
+        height: box.height
+        styleName: "CAPTION_LABEL"
+        text: box.prompt
+    }
+}

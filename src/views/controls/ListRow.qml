@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Templates as T
+import Tavlo
+
+// One row of a list: an icon if it has one, a text that wraps, and an arrow.
+T.ItemDelegate {
+    id: control
+
+    property string iconTexture
+    property string accessory: "accessoryDrillDownIconTexture"
+    property int minimumHeight: Theme.rowHeight
+    // 0 for no limit.
+    property int maximumLineCount: 0
+    readonly property int patchSize: Math.min(48, minimumHeight - 12)
+
+    width: parent ? parent.width : 0
+    implicitHeight: Math.max(minimumHeight, Math.ceil(implicitContentHeight) + topPadding + bottomPadding)
+    verticalPadding: Theme.gap
+    leftPadding: Theme.margin + (iconTexture ? patchSize + 16 : 0)
+    rightPadding: Theme.margin + 28
+    font.pixelSize: Theme.fontBody
+
+    background: Rectangle {
+        color: control.down ? Theme.pressed : control.highlighted ? Theme.accentTint : Theme.surface
+
+        Rectangle {
+            x: Theme.margin
+            anchors.verticalCenter: parent.verticalCenter
+            width: control.patchSize
+            height: width
+            radius: Theme.radius
+            color: Theme.accentTint
+            visible: control.iconTexture !== ""
+
+            Icon {
+                anchors.centerIn: parent
+                texture: control.iconTexture
+            }
+        }
+        Icon {
+            x: parent.width - width - 16
+            anchors.verticalCenter: parent.verticalCenter
+            width: control.highlighted ? Theme.iconSize : 22
+            texture: control.highlighted ? "tick_Texture" : control.accessory
+            color: control.highlighted ? Theme.accent : Theme.outline
+        }
+        Hairline {
+            anchors.bottom: parent.bottom
+        }
+    }
+
+    contentItem: Label {
+        text: control.text
+        font: control.font
+        wrapMode: Text.Wrap
+        maximumLineCount: control.maximumLineCount || undefined
+        elide: control.maximumLineCount ? Text.ElideRight : Text.ElideNone
+        Accessible.ignored: true
+    }
+}

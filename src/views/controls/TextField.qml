@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Templates as T
+import Tavlo
+
+T.TextField {
+    id: control
+
+    property string styleName: "REMARK_TEXTINPUT"
+
+    implicitWidth: 200
+    implicitHeight: 52
+    leftPadding: Theme.gap
+    rightPadding: Theme.gap
+    verticalAlignment: TextInput.AlignVCenter
+    font.pixelSize: Theme.fontBody
+    color: Theme.ink
+    selectionColor: Theme.accent
+    selectedTextColor: Theme.accentInk
+    opacity: enabled ? 1 : Theme.disabledOpacity
+
+    background: InputBackground {
+        styleName: control.styleName
+        focused: control.activeFocus
+        prompt: control.length || control.preeditText ? "" : control.placeholderText
+    }
+}

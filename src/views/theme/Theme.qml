@@ -1,0 +1,123 @@
+pragma Singleton
+import QtQuick
+
+// Every colour, size, named style and icon. Sizes are design pixels: the window scales them all at once.
+QtObject {
+    readonly property int designWidth: 480
+    // Device-independent pixels per design pixel; set by the window.
+    property real scale: 1
+
+    readonly property color accent: "#17457f"
+    readonly property color accentPressed: "#0e305c"
+    readonly property color accentTint: "#e6eef9"
+    readonly property color accentInk: "#ffffff"
+    readonly property color accentInkSoft: "#c9d9ef"
+    readonly property color accentRaised: "#2f5c96"
+    readonly property color page: "#f2f4f8"
+    readonly property color surface: "#ffffff"
+    readonly property color pressed: "#e3e8f0"
+    readonly property color line: "#dde2ea"
+    readonly property color outline: "#8792a3"
+    readonly property color ink: "#1a2330"
+    readonly property color inkSoft: "#586374"
+    readonly property color danger: "#b3261e"
+    readonly property color dangerTint: "#fbeae8"
+    readonly property color scrim: "#800d1726"
+    readonly property color clear: "transparent"
+    readonly property color busyBackdrop: "#00d1f0"
+    readonly property color resizedBusyBackdrop: "#ff8800"
+    readonly property real disabledOpacity: 0.4
+
+    readonly property real hairline: 1 / scale
+    readonly property int gap: 12
+    readonly property int margin: 20
+    readonly property int radius: 10
+    readonly property int controlHeight: 60
+    readonly property int rowHeight: 72
+    readonly property int headerHeight: 72
+    readonly property int tabBarHeight: 84
+    readonly property int iconSize: 28
+
+    readonly property int fontSmall: 16
+    readonly property int fontBody: 20
+    readonly property int fontTitle: 23
+    readonly property int fontLarge: 32
+
+    readonly property int pageThrowDuration: 250
+    readonly property int screenTransitionDuration: 400
+
+    readonly property string notice: "© 2026 Tavlo"
+
+    readonly property var labelStyles: ({
+        "": { size: fontBody, color: ink, bold: false },
+        "CAPTION_LABEL": { size: fontBody, color: inkSoft, bold: false },
+        "TITLE_LABEL": { size: fontTitle, color: ink, bold: true },
+        "HEADER_LABEL": { size: fontTitle, color: accentInk, bold: true },
+        "HOTELNAME_LABEL": { size: fontLarge, color: accentInk, bold: true },
+        "COPYRIGHT_LABEL": { size: fontSmall, color: inkSoft, bold: false }
+    })
+
+    readonly property var buttonStyles: ({
+        "BLACK_BUTTON": { fill: accent, pressedFill: accentPressed, ink: accentInk, border: clear },
+        "WHITE_BUTTON": { fill: surface, pressedFill: pressed, ink: accent, border: line },
+        "DANGER_BUTTON": { fill: surface, pressedFill: dangerTint, ink: danger, border: line },
+        "LABEL_BUTTON": { fill: clear, pressedFill: pressed, ink: accent, border: clear },
+        "LOGIN_LABEL_BUTTON": { fill: clear, pressedFill: clear, ink: inkSoft, border: clear },
+        "KEYPAD_BUTTON": { fill: surface, pressedFill: pressed, ink: ink, border: line },
+        "SEARCH_BUTTON": { fill: surface, pressedFill: pressed, ink: inkSoft, border: clear },
+        // These two stand on the accent colour.
+        "QUIET_BUTTON": { fill: clear, pressedFill: accentPressed, ink: accentInk, border: clear },
+        "RAISED_BUTTON": { fill: accentRaised, pressedFill: accentPressed, ink: accentInk, border: clear }
+    })
+
+    readonly property var inputStyles: ({
+        "REMARK_TEXTINPUT": { fill: page, border: line, focusBorder: accent },
+        "LOGIN_TEXTINPUT": { fill: clear, border: clear, focusBorder: clear }
+    })
+
+    // The file in assets/icons that draws each texture.
+    readonly property var textures: ({
+        "accessoryDrillDownIconTexture": "forward",
+        "arrow_down_Texture": "down",
+        "arrow_up_Texture": "up",
+        "back_home_Texture": "back",
+        "backgroud_Texture": "skyline",
+        "backspace_Texture": "backspace",
+        "baofan_Texture": "checklist",
+        "call_Texture": "call",
+        "chafan_Texture": "key",
+        "contact_blue_Texture": "person",
+        "contact_withe_Texture": "person",
+        "device_repair_Texture": "plug",
+        "empty_Texture": "tray",
+        "home_blue_Texture": "home",
+        "home_withe_Texture": "home",
+        "hotel_Texture": "hotel",
+        "keyboradAccessoryDrillDownIconTexture": "forward",
+        "log_button_Texture": "log",
+        "logout_button_Texture": "logout",
+        "message_blue_Texture": "message",
+        "message_withe_Texture": "message",
+        "minus_Texture": "minus",
+        "more_blue_Texture": "settings",
+        "more_withe_Texture": "settings",
+        "operation_Texture": "edit",
+        "otherContact_Texture": "parcel",
+        "plus_Texture": "plus",
+        "qroom_Texture": "bolt",
+        "register_hotel_Texture": "plus",
+        "rmMsg_Texture": "message",
+        "roomContact_Texture": "bed",
+        "room_detail_Texture": "bed",
+        "room_message_Texture": "checklist",
+        "room_pay_Texture": "minibar",
+        "room_repair_Texture": "wrench",
+        "search_Texture": "search",
+        "setting_button_Texture": "settings",
+        "shoppingCarIconTexture": "cart",
+        "switch_hotel_Texture": "switch",
+        "tick_Texture": "tick",
+        "userContact_Texture": "person",
+        "username_button_Texture": "person"
+    })
+}

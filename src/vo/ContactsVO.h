@@ -1,0 +1,8 @@
+#pragma once
+
+#include "platform/amf/Text.h"
+
+struct ContactsVO {
+    Text name;
+    Text phone;
+};

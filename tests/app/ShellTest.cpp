@@ -1,0 +1,241 @@
+#include "support/AppTest.h"
+
+#include "events/ActionEvent.h"
+
+namespace {
+
+class Shell : public AppTest {};
+
+TEST_F(Shell, EachEditionHasItsTabsTilesAndContacts)
+{
+    const QStringList small{"房态修改", "迷你吧", "房态图", "客房报修", "入账查询"};
+    const struct {
+        sim::Options hotel;
+        QStringList tiles;
+        int tabs;
+        int categories;
+    } editions[]{
+        {{.hotelCode = "A"},
+         {"房态修改", "迷你吧", "房态图", "查房报房", "客房报修", "设备报修", "入账查询"},
+         4,
+         2},
+        {{.clientType = "MURY", .hotelCode = "B"}, small, 3, 3},
+        {{.clientType = "MURY", .clientVersion = "MURQ", .context = "razaduvu", .hotelCode = "C"},
+         small,
+         3,
+         3},
+        {{.clientType = "MURY", .context = "razaduvu", .hotelCode = "D"},
+         {"房态修改", "迷你吧", "房态图", "查房报房", "客房报修", "入账查询"},
+         4,
+         3},
+    };
+    start();
+    for (const auto& [hotel, tiles, tabs, categories] : editions) {
+        SCOPED_TRACE(hotel.hotelCode.toStdString());
+        sim::HotelServer& line = addServer(hotel);
+        tap("btnRegisterHotel");
+        type("txtKey", line.registrationCode());
+        tap("btnRegist");
+        press(centreOf("txtKey") + QPointF(0, 90)); // the newest hotel, on top
+        release(centreOf("txtKey") + QPointF(0, 90));
+        settle();
+        login();
+        wait(3s);
+
+        EXPECT_EQ(texts("HomeView/list"), tiles);
+        EXPECT_EQ(shows("tabBar/消息"), tabs == 4);
+        EXPECT_EQ(line.calls("findRoomCheckReportInfoDtoBySearchDtoForPhone").isEmpty(), tabs == 3);
+        tap("tabBar/联系");
+        EXPECT_THAT(texts("ContactsView/list"), SizeIs(categories));
+        tap("客房电话");
+        back();
+        EXPECT_TRUE(shows("ContactsView"));
+        logout();
+    }
+}
+
+TEST_F(Shell, SwipingSelectsTheTabAndBackLeadsHomeThenOut)
+{
+    login();
+    screenshot("home");
+    dragBetween({440, 400}, {40, 400});
+    EXPECT_TRUE(shows("MessageView"));
+    EXPECT_TRUE(item("showMessage").property("selected").toBool());
+
+    back();
+    EXPECT_TRUE(shows("HomeView"));
+    back();
+    back();
+    EXPECT_THAT(alerts(), ElementsAre("提示: 要退出程序吗？"));
+}
+
+TEST_F(Shell, BackDuringTheSlideOpensNothingLeftFromAnEarlierLogin)
+{
+    login();
+    beans().theModel.screenVector << "showContactDetail";
+    tap("tabBar/联系");
+    tap("员工电话");
+
+    pressKey(Qt::Key_Back);
+    animate(50ms);
+    back();
+    EXPECT_TRUE(shows("HomeView"));
+    EXPECT_THAT(beans().theModel.screenVector, ElementsAre("showContactDetail"));
+}
+
+TEST_F(Shell, AStepBackOnAnEmptyStackChangesNothing)
+{
+    login();
+    beans().dispatcher.dispatch(ActionEvent::SHOW_SUBVIEW_ACTION);
+    settle();
+    EXPECT_TRUE(shows("HomeView"));
+}
+
+TEST_F(Shell, ATileNeedsItsRight)
+{
+    server().execute("update users set rights = '' where code = 'HK2'");
+    login("HK2");
+    tap("房态图");
+    EXPECT_EQ(answer(), "错误: 当前用户没有查看房态图权限，权限代码[rsv!map]");
+    tap("设备报修");
+    EXPECT_EQ(answer(), "错误: 当前用户没有新建报修的权限，权限代码[ei_repair!base!add]");
+    EXPECT_TRUE(shows("HomeView"));
+}
+
+TEST_F(Shell, TheKeypadSearchesHalfASecondAfterTheLastKey)
+{
+    login();
+    tap("btnSearch");
+    tap("key_1");
+    wait(300ms);
+    tap("key_0");
+    tap("key_9");
+    tap("key_backspace");
+    tap("key_1");
+    EXPECT_THAT(texts("results"), IsEmpty());
+    wait(500ms);
+    EXPECT_THAT(texts("results"), ElementsAre("101 DK"));
+
+    tap("key_backspace");
+    wait(500ms);
+    screenshot("keypad");
+    tap("key_1");
+    back();
+    wait(500ms);
+    EXPECT_THAT(alerts(), IsEmpty());
+    tap("拨号或搜索房号");
+    EXPECT_THAT(texts("results"), IsEmpty());
+}
+
+TEST_F(Shell, ABigHotelsResultsAreMadeOnlyAsTheyComeIntoView)
+{
+    options.rooms = 2000;
+    login();
+    tap("btnSearch");
+    dial("1");
+    const QQuickItem& results = item("results");
+    EXPECT_GT(results.property("count").toInt(), 500);
+    EXPECT_LT(results.property("contentItem").value<QQuickItem*>()->childItems().size(), 20);
+}
+
+TEST_F(Shell, CallsWhatWasTypedOrFoundAfterAsking)
+{
+    login();
+    tap("btnSearch");
+    tap("key_call");
+    EXPECT_THAT(alerts(), IsEmpty());
+    dial("6000");
+    EXPECT_THAT(texts("results"), IsEmpty());
+    tap("key_call");
+    EXPECT_EQ(answer("取消"), "提示: 确认呼叫 6000");
+    EXPECT_THAT(device.urls, IsEmpty());
+
+    beans().soController.setSearchFromContacts(true);
+    back();
+    tap("btnSearch");
+    dial("6000");
+    tap("6000 前台");
+    EXPECT_EQ(answer("确认"), "提示: 确认呼叫 前台");
+    EXPECT_THAT(device.urls, ElementsAre("tel:6000"));
+}
+
+TEST_F(Shell, ContactLinesCallTheirNumberAndNothingElse)
+{
+    server().execute("update user_contact set mobile = '138 0000-0001?x=/#5' where name = '李晓梅'");
+    login();
+    tap("tabBar/联系");
+    screenshot("contacts");
+    tap("员工电话");
+    screenshot("contact-lines");
+    EXPECT_EQ(text("btnBack"), "员工电话");
+
+    tap(texts("list").filter("[空]").at(0));
+    EXPECT_THAT(alerts(), IsEmpty());
+    tap("李晓梅   [客房部]   [138 0000-0001?x=/#5]");
+    EXPECT_EQ(answer("确认"), "提示: 确认呼叫 李晓梅");
+    EXPECT_THAT(device.urls, ElementsAre("tel:13800000001%235"));
+
+    tap("btnBack");
+    tap("客房电话");
+    tap("101   [8101]");
+    EXPECT_THAT(alerts(), SizeIs(1));
+    back();
+    EXPECT_THAT(alerts(), IsEmpty()) << "the question goes with its screen";
+    EXPECT_TRUE(shows("ContactsView"));
+}
+
+TEST_F(Shell, TheDescriptionIsSentWhenItsFieldIsLeft)
+{
+    constexpr auto update = "updateWorkStationDescript";
+    login();
+    tap("tabBar/设置");
+    screenshot("settings");
+    EXPECT_EQ(text("workStationTxt"), "客房部手机");
+
+    type("workStationTxt", "");
+    tap("MoreView");
+    EXPECT_EQ(text("workStationTxt"), "客房部手机");
+    EXPECT_THAT(sent(update), IsEmpty());
+
+    server().on(update, Mishap::fault());
+    type("workStationTxt", QString(61, u'楼'));
+    tap("MoreView");
+    EXPECT_EQ(answer(), "错误: 站点描述修改失败");
+    for (int leavings = 0; leavings < 2; ++leavings) {
+        tap("workStationTxt");
+        tap("MoreView");
+    }
+    EXPECT_THAT(sent(update), SizeIs(2));
+    EXPECT_THAT(books("select descript from workstation"), ElementsAre(QString(60, u'楼')));
+}
+
+TEST_F(Shell, AWorkstationWithoutADescriptionGetsOne)
+{
+    server().execute("update workstation set descript = ''");
+    login();
+    EXPECT_THAT(sent("updateWorkStationDescript"), IsEmpty());
+    wait(1s);
+    EXPECT_THAT(books("select descript from workstation"), ElementsAre("Tavlo2024030512"));
+
+    logout();
+    server().execute("update workstation set descript = '三楼'");
+    login();
+    wait(1s);
+    tap("tabBar/设置");
+    EXPECT_EQ(text("workStationTxt"), "三楼");
+    EXPECT_THAT(sent("updateWorkStationDescript"), SizeIs(1));
+}
+
+TEST_F(Shell, CancellingTheAccountOnlyRefersToCustomerService)
+{
+    login();
+    tap("tabBar/设置");
+    tap("logoutButton");
+    EXPECT_EQ(answer("取消"), "提示: 确认退出登录吗");
+    tap("logoffButton");
+    EXPECT_EQ(answer("确认"), "提示: 确认要注销账号吗");
+    EXPECT_EQ(answer("确认"), "提示: 请联系客服:400-917-3521 来完成账号注销操作");
+    EXPECT_TRUE(shows("MoreView"));
+}
+
+} // namespace

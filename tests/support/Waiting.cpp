@@ -1,0 +1,41 @@
+#include "Waiting.h"
+
+#include "platform/remoting/HttpCall.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+void handleEvents()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool waitUntil(const std::function<bool()>& condition)
+{
+    QTimer wakeUp;
+    wakeUp.start(10ms);
+    const QDeadlineTimer deadline(20s);
+    for (handleEvents(); !condition(); handleEvents()) {
+        if (deadline.hasExpired()) {
+            ADD_FAILURE() << "waited in vain";
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+void waitForNetwork(const std::function<int()>& heldCount)
+{
+    // Once a lane's connections are all held, further calls queue on the device and never reach the server.
+    constexpr int connectionsPerLane = 6;
+    const QDeadlineTimer patience(200ms);
+    waitUntil([&] {
+        return HttpCall::underWay() == heldCount()
+               || (heldCount() >= connectionsPerLane && patience.hasExpired());
+    });
+}
