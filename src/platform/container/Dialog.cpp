@@ -28,3 +28,8 @@ PickerList::PickerList(QString title, Buttons entries, int selectedIndex)
     : Dialog("PickerListView", std::move(title), std::move(entries))
     , m_selectedIndex(selectedIndex)
 {}
+
+void PickerList::dismiss()
+{
+    closeAndRun([this] { emit dismissed(); });
+}

@@ -50,6 +50,11 @@ class PickerList : public Dialog {
 public:
     PickerList(QString title, Buttons entries, int selectedIndex = -1);
 
+    Q_INVOKABLE void dismiss();
+
+signals:
+    void dismissed();
+
 private:
     int m_selectedIndex;
 };

@@ -18,7 +18,7 @@ Rectangle {
     Label {
         x: Theme.gap
         width: box.width - 2 * x
-        height: box.height
+        height: Math.min(box.height, 52)
         styleName: "CAPTION_LABEL"
         text: box.prompt
     }

@@ -11,7 +11,7 @@ Item {
 
     Backdrop {
         color: Theme.scrim
-        onTapped: picker.popUp.close()
+        onTapped: picker.popUp.dismiss()
     }
 
     Rectangle {

@@ -37,6 +37,8 @@ QtObject {
     readonly property int headerHeight: 72
     readonly property int tabBarHeight: 84
     readonly property int iconSize: 28
+    readonly property size tileSize: Qt.size(160, 100)
+    readonly property size codeTileSize: Qt.size(96, 50)
 
     readonly property int fontSmall: 16
     readonly property int fontBody: 20
@@ -64,6 +66,7 @@ QtObject {
         "LABEL_BUTTON": { fill: clear, pressedFill: pressed, ink: accent, border: clear },
         "LOGIN_LABEL_BUTTON": { fill: clear, pressedFill: clear, ink: inkSoft, border: clear },
         "KEYPAD_BUTTON": { fill: surface, pressedFill: pressed, ink: ink, border: line },
+        "PAY_TAB_BUTTON": { fill: clear, pressedFill: pressed, ink: inkSoft, border: clear },
         "SEARCH_BUTTON": { fill: surface, pressedFill: pressed, ink: inkSoft, border: clear },
         // These two stand on the accent colour.
         "QUIET_BUTTON": { fill: clear, pressedFill: accentPressed, ink: accentInk, border: clear },
@@ -72,6 +75,7 @@ QtObject {
 
     readonly property var inputStyles: ({
         "REMARK_TEXTINPUT": { fill: page, border: line, focusBorder: accent },
+        "INFO_TEXTAREA": { fill: clear, border: clear, focusBorder: clear },
         "LOGIN_TEXTINPUT": { fill: clear, border: clear, focusBorder: clear }
     })
 

@@ -1,0 +1,35 @@
+#include "FilterTabs.h"
+
+void FilterTabs::setLabels(const QStringList& labels)
+{
+    if (std::exchange(m_labels, labels) != labels)
+        emit labelsChanged();
+}
+
+void FilterTabs::setIndex(int index)
+{
+    if (index < 0 || index >= m_labels.size())
+        return;
+    m_currentIndex = index;
+    emit currentIndexChanged();
+    emit tabShown(index);
+}
+
+void FilterTabs::reopen()
+{
+    setIndex(m_currentIndex < m_labels.size() ? std::max(m_currentIndex, 0) : 0);
+}
+
+void FilterTabs::cleanIndex()
+{
+    m_currentIndex = -1;
+    m_isMore = false;
+    emit currentIndexChanged();
+    emit isMoreChanged();
+}
+
+void FilterTabs::choose(int index)
+{
+    if (index != m_currentIndex)
+        setIndex(index);
+}

@@ -1,0 +1,50 @@
+#include "ReleasePickers.h"
+
+ReleasePickers::ReleasePickers(Showing& showing, Screen screen)
+    : m_showing(showing)
+    , m_screen(std::move(screen))
+{}
+
+void ReleasePickers::releaseOutOfOrder()
+{
+    if (m_showing.requireRight(Right::OutOfOrder))
+        askForState(Kind::OOO);
+}
+
+void ReleasePickers::releaseTemporary()
+{
+    const auto with = [this](const Right& right) {
+        return [this, right] {
+            if (m_showing.requireRight(right))
+                askForState(Kind::TMP);
+        };
+    };
+    m_showing.open<PickerList>(
+        "解除临时态", PickerList::Buttons{{"总台设置", with(Right::ReleaseFrontOfficeTemporary)},
+                                          {"客房中心设置", with(Right::ReleaseHousekeepingTemporary)}});
+}
+
+void ReleasePickers::askForState(Kind kind)
+{
+    const auto to = [this, kind](const char* sta) {
+        return [this, kind, sta] { doReleaseState(kind, sta); };
+    };
+    const auto* picker =
+        m_showing.open<PickerList>("解除后的房态", PickerList::Buttons{{"干净", to("R")},
+                                                                       {"脏房", to("D")},
+                                                                       {"检查", to("I")},
+                                                                       {"TouchUp", to("T")},
+                                                                       {"取消", m_screen.cancelled}});
+    QObject::connect(picker, &PickerList::dismissed, m_screen.cancelled);
+}
+
+void ReleasePickers::doReleaseState(Kind kind, const QString& sta) const
+{
+    const QString rooms = m_screen.rooms();
+    if (rooms.isEmpty())
+        return;
+    if (kind == Kind::OOO)
+        m_screen.delegate().updateRoomStaOSForCancel(rooms, sta);
+    else
+        m_screen.delegate().updateRoomStaTMPForCancel(rooms, sta, {});
+}

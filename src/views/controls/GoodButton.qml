@@ -1,0 +1,3 @@
+import Tavlo
+
+FoldButton {}

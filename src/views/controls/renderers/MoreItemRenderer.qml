@@ -1,0 +1,28 @@
+import QtQuick
+import Tavlo
+
+Tile {
+    id: tile
+
+    property string descript
+
+    Accessible.name: descript
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: 1
+        radius: 4
+        color: tile.isSelected ? Theme.accent : tile.pressed ? Theme.pressed : Theme.surface
+    }
+    Label {
+        anchors.fill: parent
+        anchors.margins: 3
+        text: tile.descript
+        color: tile.isSelected ? Theme.accentInk : Theme.ink
+        font.pixelSize: Theme.fontBody
+        minimumPixelSize: Theme.fontSmall - 2
+        fontSizeMode: Text.Fit
+        horizontalAlignment: Text.AlignHCenter
+        Accessible.ignored: true
+    }
+}
