@@ -1,6 +1,7 @@
 #include "GameProvider.h"
 
 #include "mediators/ProgressViewMediator.h"
+#include "mediators/board/RoomsListScreenMediator.h"
 #include "mediators/login/HotelListScreenMediator.h"
 #include "mediators/login/LoginScreenMediator.h"
 #include "mediators/shell/ContactsDetailViewMediator.h"
@@ -28,6 +29,8 @@ GameProvider::GameProvider(Device& device)
 
     addMediators<NavigatorViewMediator, SubMainViewMediator, HomeViewMediator, MessageViewMediator,
                  ContactsViewMediator, ContactsDetailViewMediator, MoreViewMediator>();
+
+    addMediators<RoomsListScreenMediator>();
 }
 
 GameProvider::~GameProvider()
