@@ -136,6 +136,9 @@ TEST_F(Board, ScrollingSelectsNothingAndOnlyALongPullPastAnEdgeReloads)
     EXPECT_THAT(sent("findRealTimeRoomSta"), IsEmpty());
     EXPECT_FALSE(shows("room_101") || shows("selectedSkin"));
 
+    drag("room_202", {160, 0});
+    EXPECT_TRUE(isSelected("202")) << "a finger that only slips is no scroll";
+
     tap(tab("住脏"));
     dragBetween({240, 200}, {240, 610});
     EXPECT_THAT(sent("findRealTimeRoomSta"), SizeIs(1));
