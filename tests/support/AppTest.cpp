@@ -2,8 +2,6 @@
 
 #include "util/RegistrationCode.h"
 
-#include <QRegularExpression>
-
 AppTest::~AppTest()
 {
     stop();
@@ -61,15 +59,7 @@ void AppTest::openForRoom(const QString& tile, const QString& rmno)
 {
     scrollTo("HomeView", "HomeView/" + tile);
     tap("HomeView/" + tile);
-    dial(rmno);
-    tap("results/" + texts("results").filter(QRegularExpression('^' + rmno + ' ')).value(0, rmno));
-}
-
-void AppTest::dial(const QString& digits)
-{
-    for (const QChar digit : digits)
-        tap(QString("key_") + digit);
-    wait(500ms);
+    pickRoom(rmno);
 }
 
 QStringList AppTest::books(const QString& sql)

@@ -31,8 +31,6 @@ protected:
     void logout();
     /// From the home tab: a tile that asks for a room, and the room on the keypad.
     void openForRoom(const QString& tile, const QString& rmno);
-    /// Types on the open keypad and waits for the results.
-    void dial(const QString& digits);
 
     /// The first column of a query on the hotel's books.
     QStringList books(const QString& sql);

@@ -6,6 +6,7 @@
 
 #include <QAnimationDriver>
 #include <QDir>
+#include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 
@@ -226,6 +227,19 @@ void Driver::back()
 {
     pressKey(Qt::Key_Back);
     settle();
+}
+
+void Driver::pickRoom(const QString& rmno)
+{
+    dial(rmno);
+    tap("results/" + texts("results").filter(QRegularExpression('^' + rmno + ' ')).value(0, rmno));
+}
+
+void Driver::dial(const QString& digits)
+{
+    for (const QChar digit : digits)
+        tap(QString("key_") + digit);
+    wait(500ms);
 }
 
 QQuickItem* Driver::find(const QString& what) const

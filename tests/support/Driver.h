@@ -46,6 +46,9 @@ public:
     /// Drags a list up until something is shown.
     void scrollTo(const QString& list, const QString& what);
     void back();
+    /// Types on the open keypad and waits for the results.
+    void dial(const QString& digits);
+    void pickRoom(const QString& rmno);
     /// None of these settles.
     void press(QPointF at, int finger = 0);
     void move(QPointF from, QPointF to);
