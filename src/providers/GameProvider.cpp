@@ -1,6 +1,9 @@
 #include "GameProvider.h"
 
 #include "mediators/ProgressViewMediator.h"
+#include "mediators/forms/DeviceRepairScreenMediator.h"
+#include "mediators/forms/RoomRepairScreenMediator.h"
+#include "mediators/forms/RoomTemporaryScreenMediator.h"
 #include "mediators/login/HotelListScreenMediator.h"
 #include "mediators/login/LoginScreenMediator.h"
 #include "mediators/shell/ContactsDetailViewMediator.h"
@@ -28,6 +31,8 @@ GameProvider::GameProvider(Device& device)
 
     addMediators<NavigatorViewMediator, SubMainViewMediator, HomeViewMediator, MessageViewMediator,
                  ContactsViewMediator, ContactsDetailViewMediator, MoreViewMediator>();
+
+    addMediators<DeviceRepairScreenMediator, RoomRepairScreenMediator, RoomTemporaryScreenMediator>();
 }
 
 GameProvider::~GameProvider()
