@@ -116,11 +116,16 @@ void Showing::showFault(const Fault& fault, const QString& fixedText) const
     showError(fault.detailOr(fixedText));
 }
 
+bool Showing::require(bool condition, const QString& error) const
+{
+    if (!condition)
+        showError(error);
+    return condition;
+}
+
 bool Showing::requireRight(const Right& right) const
 {
-    if (!holds(right))
-        showError(right.refusal());
-    return holds(right);
+    return require(holds(right), right.refusal());
 }
 
 bool Showing::requireRightOrLeave(const Right& right)

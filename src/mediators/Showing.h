@@ -81,6 +81,8 @@ public:
     /// Shows the server's explanation, or the screen's own text when it gave none.
     void showFault(const Fault& fault, const QString& fixedText) const;
 
+    /// Whether the condition holds. If not, the error is shown.
+    bool require(bool condition, const QString& error) const;
     /// Whether the user holds the right. If not, an error says so.
     bool requireRight(const Right& right) const;
     /// The same for a right that the whole screen needs.

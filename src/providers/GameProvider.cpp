@@ -2,6 +2,9 @@
 
 #include "mediators/ProgressViewMediator.h"
 #include "mediators/board/RoomsListScreenMediator.h"
+#include "mediators/forms/DeviceRepairScreenMediator.h"
+#include "mediators/forms/RoomRepairScreenMediator.h"
+#include "mediators/forms/RoomTemporaryScreenMediator.h"
 #include "mediators/login/HotelListScreenMediator.h"
 #include "mediators/login/LoginScreenMediator.h"
 #include "mediators/shell/ContactsDetailViewMediator.h"
@@ -31,6 +34,7 @@ GameProvider::GameProvider(Device& device)
                  ContactsViewMediator, ContactsDetailViewMediator, MoreViewMediator>();
 
     addMediators<RoomsListScreenMediator>();
+    addMediators<DeviceRepairScreenMediator, RoomRepairScreenMediator, RoomTemporaryScreenMediator>();
 }
 
 GameProvider::~GameProvider()

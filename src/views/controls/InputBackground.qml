@@ -18,7 +18,7 @@ Rectangle {
     Label {
         x: Theme.gap
         width: box.width - 2 * x
-        height: Math.min(box.height, 52)
+        height: Math.min(box.height, Theme.fieldHeight)
         styleName: "CAPTION_LABEL"
         text: box.prompt
     }

@@ -8,6 +8,7 @@ Rectangle {
 
     default property alias content: row.data
     property string caption
+    property alias captionName: label.objectName
     property int captionWidth: 84
 
     width: parent ? parent.width : 0
@@ -24,6 +25,7 @@ Rectangle {
         spacing: Theme.gap
 
         Label {
+            id: label
             // Beside a field of several lines, the caption stays with the first.
             Layout.alignment: line.height > 100 ? Qt.AlignTop : Qt.AlignVCenter
             Layout.minimumWidth: line.captionWidth

@@ -12,11 +12,18 @@ Flickable {
         return item !== null && (item === contentItem || holds(item.parent));
     }
 
+    function outgrows(item: Item): bool {
+        return item instanceof TextEdit && item.height + 2 * Theme.gap > height;
+    }
+
     function revealFocusedField() {
         if (!holds(focusedItem) || !(focusedItem instanceof TextInput || focusedItem instanceof TextEdit))
             return;
-        const top = focusedItem.mapToItem(contentItem, 0, 0).y - Theme.gap;
-        const bottom = top + focusedItem.height + 2 * Theme.gap;
+        // Of a long text, the line that is being written.
+        const part = outgrows(focusedItem) ? (focusedItem as TextEdit).cursorRectangle
+                                           : Qt.rect(0, 0, 0, focusedItem.height);
+        const top = focusedItem.mapToItem(contentItem, 0, part.y).y - Theme.gap;
+        const bottom = top + part.height + 2 * Theme.gap;
         contentY = Math.max(0, Math.min(Math.max(contentY, bottom - height), top, contentHeight - height));
     }
 
@@ -26,6 +33,16 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     T.ScrollIndicator.vertical: ScrollIndicator {}
 
-    onFocusedItemChanged: revealFocusedField()
+    // A long text must not move under the finger that is about to place the cursor in it.
+    onFocusedItemChanged: if (!outgrows(focusedItem)) revealFocusedField()
     onHeightChanged: revealFocusedField()
+    onContentHeightChanged: revealFocusedField()
+
+    Connections {
+        target: scroller.focusedItem as TextEdit
+
+        function onCursorPositionChanged() {
+            scroller.revealFocusedField();
+        }
+    }
 }

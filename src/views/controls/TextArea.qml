@@ -24,8 +24,10 @@ T.TextArea {
     onTextChanged: {
         const excess = length - maximumLength;
         const end = cursorPosition >= excess ? cursorPosition : length;
-        if (excess > 0)
-            remove(end - excess, end);
+        if (excess <= 0)
+            return;
+        const splitsCharacter = text.codePointAt(end - excess - 1) > 0xffff;
+        remove(end - excess - (splitsCharacter ? 1 : 0), end);
     }
 
     background: InputBackground {

@@ -8,7 +8,7 @@ T.TextField {
     property string styleName: "REMARK_TEXTINPUT"
 
     implicitWidth: 200
-    implicitHeight: 52
+    implicitHeight: Theme.fieldHeight
     leftPadding: Theme.gap
     rightPadding: Theme.gap
     verticalAlignment: TextInput.AlignVCenter

@@ -33,6 +33,7 @@ QtObject {
     readonly property int margin: 20
     readonly property int radius: 10
     readonly property int controlHeight: 60
+    readonly property int fieldHeight: 52
     readonly property int rowHeight: 72
     readonly property int headerHeight: 72
     readonly property int tabBarHeight: 84
@@ -55,6 +56,7 @@ QtObject {
         "CAPTION_LABEL": { size: fontBody, color: inkSoft, bold: false },
         "TITLE_LABEL": { size: fontTitle, color: ink, bold: true },
         "HEADER_LABEL": { size: fontTitle, color: accentInk, bold: true },
+        "DATESPINNER_LABEL": { size: fontLarge, color: accent, bold: true },
         "HOTELNAME_LABEL": { size: fontLarge, color: accentInk, bold: true },
         "COPYRIGHT_LABEL": { size: fontSmall, color: inkSoft, bold: false }
     })

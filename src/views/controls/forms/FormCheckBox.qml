@@ -1,0 +1,5 @@
+import Tavlo
+
+CheckBox {
+    implicitHeight: Theme.fieldHeight
+}

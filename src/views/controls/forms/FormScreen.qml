@@ -1,0 +1,41 @@
+import QtQuick
+import Tavlo
+import Tavlo.Mediators
+
+// Rows that scroll, above a submit button that stays where the thumb is.
+PanelScreen {
+    id: screen
+
+    required property FormMediator form
+    property alias rows: rows.data
+
+    mediator: form
+
+    Scroller {
+        objectName: "mainScrollContainer"
+        width: parent.width
+        height: btnOK.y - Theme.margin
+        contentHeight: rows.height
+
+        Column {
+            id: rows
+            width: parent.width
+        }
+    }
+
+    Button {
+        id: btnOK
+        objectName: "btnOK"
+        x: Theme.margin
+        y: parent.height - height - Theme.margin
+        width: parent.width - 2 * x
+        text: "提交"
+        enabled: !screen.form.writing
+        onClicked: {
+            // A field that loses the focus has the input method commit the word being composed, and puts
+            // the keyboard away.
+            screen.forceActiveFocus();
+            screen.form.btnOK_triggeredHandler();
+        }
+    }
+}
