@@ -32,6 +32,9 @@ function(tavlo_qml_module target)
     list(TRANSFORM headers REPLACE "/[^/]*$" "")
     target_include_directories(${target} PRIVATE ${headers})
 
+    # Qt 6.4 turns some sound QML into C++ that crashes, so the views are precompiled to byte code only.
+    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+
     file(GLOB_RECURSE qml_files CONFIGURE_DEPENDS RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" *.qml)
     qt_add_qml_module(${target} URI ${arg_URI} VERSION 1.0 RESOURCE_PREFIX /qt/qml
         QML_FILES ${qml_files} DEPENDENCIES ${arg_DEPENDENCIES})

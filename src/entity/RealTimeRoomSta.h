@@ -38,6 +38,10 @@ struct RealTimeRoomSta : EntityInfo {
     FIELD(QDateTime, updateTime);
     FIELD(Text, expand);
 
+    static bool isSet(const Text& flag) { return !flag.isEmpty() && flag != "F"; }
+    bool isOccupied() const { return occSta == "O"; }
+    bool isVacant() const { return occSta == "V"; }
+
     /// Names a room for a screen that will load the rest.
     static RealTimeRoomSta numbered(const Text& rmno)
     {

@@ -1,6 +1,7 @@
 #include "GameProvider.h"
 
 #include "mediators/ProgressViewMediator.h"
+#include "mediators/board/RoomsListScreenMediator.h"
 #include "mediators/login/HotelListScreenMediator.h"
 #include "mediators/login/LoginScreenMediator.h"
 #include "mediators/minibar/AccountQueryViewMediator.h"
@@ -35,6 +36,8 @@ GameProvider::GameProvider(Device& device)
 
     addMediators<NavigatorViewMediator, SubMainViewMediator, HomeViewMediator, MessageViewMediator,
                  ContactsViewMediator, ContactsDetailViewMediator, MoreViewMediator>();
+
+    addMediators<RoomsListScreenMediator>();
 }
 
 GameProvider::~GameProvider()

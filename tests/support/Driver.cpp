@@ -76,22 +76,33 @@ void Driver::drawFrame() const
     QCoreApplication::sendEvent(window(), &request);
 }
 
+void Driver::answerCalls() const
+{
+    waitForNetwork([this] { return heldCount(); });
+}
+
+void Driver::finishAnimations()
+{
+    drawFrame();
+    handleEvents();
+    // The busy overlay's animation never ends; one second sees out every other.
+    for (int step = 0; m_animations->isRunning() && step < (isBusy() ? 10 : 100); ++step) {
+        m_animations->step(100ms);
+        handleEvents();
+    }
+}
+
 void Driver::settle()
 {
     // The pauses before a load are 100 ms, and nothing else in the application waits so briefly but a held
     // arrow.
     constexpr auto shortPause = 100ms;
-    const auto answerCalls = [this] { waitForNetwork([this] { return heldCount(); }); };
-    answerCalls();
-    while (m_fingersDown.isEmpty() && clock.hasTimerWithin(shortPause))
-        clock.advance(shortPause, answerCalls);
-
-    drawFrame();
-    // The busy overlay's animation never ends; one second sees out every other.
-    handleEvents();
-    for (int step = 0; m_animations->isRunning() && step < (isBusy() ? 10 : 100); ++step) {
-        m_animations->step(100ms);
-        handleEvents();
+    for (;;) {
+        answerCalls();
+        finishAnimations();
+        if (!m_fingersDown.isEmpty() || !clock.hasTimerWithin(shortPause))
+            break;
+        clock.advance(shortPause, [this] { answerCalls(); });
     }
     answerCalls();
     drawFrame();
@@ -99,7 +110,7 @@ void Driver::settle()
 
 void Driver::wait(Clock::Duration duration)
 {
-    clock.advance(duration, [this] { waitForNetwork([this] { return heldCount(); }); });
+    clock.advance(duration, [this] { answerCalls(); });
     settle();
 }
 

@@ -82,6 +82,8 @@ private:
 
     void touch(QEventPoint::State state, QPointF at, int finger);
     void drawFrame() const;
+    void answerCalls() const;
+    void finishAnimations();
 
     std::unique_ptr<Animations> m_animations;
     std::unique_ptr<Game> m_game;

@@ -16,6 +16,11 @@ GridView {
     signal dragUp
     signal dragDown
 
+    function restart() {
+        cancelFlick();
+        positionViewAtBeginning();
+    }
+
     cellWidth: Math.floor(100 * width / columns) / 100 || tileSize.width
     cellHeight: tileSize.height
     clip: true

@@ -80,6 +80,40 @@ QtObject {
         "LOGIN_TEXTINPUT": { fill: clear, border: clear, focusBorder: clear }
     })
 
+    // The room tiles of a hotel that has no scheme, by the scheme's field.
+    readonly property var roomColors: ({
+        "cleanBottom": "#2e7d4f",
+        "dirtyBottom": "#8a6116",
+        "inCleanRoomBottom": "#2565b0",
+        "inDirtyBottom": "#b0481f",
+        "selectBottom": "#12767c",
+        "inSelectBottom": "#5a4bb0",
+        "maintenanceBottom": "#5d6673",
+        "lockBottom": "#8d3a6e",
+        "selectTop": "#3a424e"
+    })
+
+    // A room's flags, told apart by their glyphs. The ones that call for care are red.
+    readonly property var roomBadges: ({
+        "Bmd_bm_Texture": { glyph: "密", ink: danger, name: "保密" },
+        "Bmd_cb_Texture": { glyph: "长", ink: ink, name: "长包" },
+        "Bmd_cx_Texture": { glyph: "超", ink: danger, name: "超限" },
+        "Bmd_hy_Texture": { glyph: "会", ink: ink, name: "会员" },
+        "Bmd_jc_Texture": { glyph: "床", ink: ink, name: "加床" },
+        "Bmd_jd_Texture": { glyph: "到", ink: accent, name: "将到" },
+        "Bmd_jdjl_Texture": { glyph: "离到", ink: accent, name: "将离将到" },
+        "Bmd_jl_Texture": { glyph: "离", ink: accent, name: "将离" },
+        "Bmd_lianfang_Texture": { glyph: "联", ink: ink, name: "联房" },
+        "Bmd_lst_Texture": { glyph: "临", ink: ink, name: "临时态" },
+        "Bmd_ly_Texture": { glyph: "言", ink: ink, name: "留言" },
+        "Bmd_mian_Texture": { glyph: "免", ink: ink, name: "免费" },
+        "Bmd_tuan_Texture": { glyph: "团", ink: ink, name: "团队" },
+        "Bmd_vip_Texture": { glyph: "贵", ink: ink, name: "贵宾" },
+        "Bmd_wb_Texture": { glyph: "外", ink: ink, name: "外宾" },
+        "Bmd_zdcs_Texture": { glyph: "钟", ink: ink, name: "钟点" },
+        "Bmd_zy_Texture": { glyph: "自", ink: ink, name: "自用" }
+    })
+
     // The file in assets/icons that draws each texture.
     readonly property var textures: ({
         "accessoryDrillDownIconTexture": "forward",

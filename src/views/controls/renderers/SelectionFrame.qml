@@ -3,6 +3,7 @@ import Tavlo
 
 // A dark frame inside a light one, so that it shows on any colour, and a tick in the corner.
 Rectangle {
+    objectName: "selectedSkin"
     color: Theme.clear
     border.color: Theme.accent
     border.width: 4

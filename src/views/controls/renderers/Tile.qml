@@ -1,16 +1,23 @@
 import QtQuick
+import QtQuick.Templates as T
 
 // A cell of a tile list. A touch that begins on it flips it wherever the finger lifts, unless the list has taken
 // the touch to scroll. Its owner keeps the selection.
-MouseArea {
+T.AbstractButton {
+    id: tile
+
     property bool isSelected
+    readonly property GridView owner: GridView.view as GridView
+    readonly property QtObject anywhere: QtObject {
+        function contains(point: point): bool { return true; }
+    }
 
     signal flipped
 
-    width: GridView.view ? GridView.view.cellWidth : 0
-    height: GridView.view ? GridView.view.cellHeight : 0
+    width: owner ? owner.cellWidth : 0
+    height: owner ? owner.cellHeight : 0
+    containmentMask: pressed ? anywhere : null
     Accessible.role: Accessible.CheckBox
     Accessible.checked: isSelected
-    Accessible.onPressAction: flipped()
-    onReleased: flipped()
+    onClicked: flipped()
 }

@@ -1,0 +1,100 @@
+#include "RoomFilters.h"
+
+#include "util/RoomStaClassUtil.h"
+
+namespace roomFilters {
+
+namespace {
+
+using Room = RealTimeRoomSta;
+
+Text floorOf(const QString& code)
+{
+    return code.contains("FL_") ? code.mid(3) : Text();
+}
+
+Test occupiedWith(Text Room::*flag)
+{
+    return [flag](const Room& room) { return room.isOccupied() && Room::isSet(room.*flag); };
+}
+
+Test occupiedWith(Text Room::*field, const QString& value)
+{
+    return [field, value](const Room& room) { return room.*field == value && room.isOccupied(); };
+}
+
+Test vacantWith(const QString& roomSta)
+{
+    return [roomSta](const Room& room) { return room.roomSta == roomSta && room.isVacant(); };
+}
+
+Test with(Text Room::*field, const QString& value)
+{
+    return [field, value](const Room& room) { return room.*field == value; };
+}
+
+/// Empty for a filter that keeps the label it came with.
+QString nameOf(const RoomFilter& filter, const std::optional<RoomStaClass>& scheme)
+{
+    static const QHash<QString, QString> fixedNames{{"jArr", "将到"}, {"jDep", "将离"}, {"rclock", "钟点"}};
+    return fixedNames.value(filter.code, RoomStaClassUtil::getRoomStaIndexDes(filter.code, scheme));
+}
+
+} // namespace
+
+Test testFor(const QString& code)
+{
+    static const QHash<QString, Test> tests{
+        {"all", [](const Room&) { return true; }},
+        {"inCleanRm", occupiedWith(&Room::roomSta, "R")},
+        {"inDirtyRm", occupiedWith(&Room::roomSta, "D")},
+        {"cleanRm", vacantWith("R")},
+        {"dirtyRm", vacantWith("D")},
+        {"ooRm", with(&Room::roomSta, "O")},
+        {"osRm", with(&Room::roomSta, "S")},
+        {"isRm", with(&Room::roomSta, "I")},
+        {"jArr", with(&Room::isArr, "T")},
+        {"jDep", occupiedWith(&Room::isDep, "T")},
+        {"rclock",
+         [](const Room& room) {
+             return (room.reserType == "D" || room.reserType == "P") && room.isOccupied();
+         }},
+        {"grp", occupiedWith(&Room::reserType, "G")},
+        {"zd", occupiedWith(&Room::reserType, "D")},
+        {"zdcs", occupiedWith(&Room::reserType, "P")},
+        {"vip", occupiedWith(&Room::isVip)},
+        {"mem", occupiedWith(&Room::isMember)},
+        {"msg", occupiedWith(&Room::isMessage)},
+        {"com", occupiedWith(&Room::isFree)},
+        {"long", occupiedWith(&Room::feature, "2")},
+        {"hse", occupiedWith(&Room::feature, "1")},
+        {"foreign", occupiedWith(&Room::isForeign)},
+        {"linkRoom", occupiedWith(&Room::isUnion)},
+        {"limit", occupiedWith(&Room::isExceedLimit)},
+        {"secrecy", occupiedWith(&Room::isSecret)},
+        {"tmp", [](const Room& room) { return Room::isSet(room.isTmp); }},
+    };
+    if (const Text floor = floorOf(code); !floor.isNone())
+        return with(&Room::floor, floor.str());
+    return tests.value(code, [](const Room&) { return false; });
+}
+
+void count(HotelData& hotel)
+{
+    // A tower has dozens of floors, and one pass over its rooms counts them all.
+    QHash<QString, int> roomsOnFloor;
+    for (const Room& room : std::as_const(hotel.rooms))
+        roomsOnFloor[room.floor.str()] += !room.floor.isNone();
+
+    for (RoomFilter& filter : hotel.roomFilter) {
+        if (const Text floor = floorOf(filter.code); !floor.isNone()) {
+            filter.descript = filter.descript2 + '\n' + QString::number(roomsOnFloor.value(floor.str()));
+        } else if (const QString name = nameOf(filter, hotel.roomStaClass); !name.isEmpty()) {
+            const auto passing =
+                std::count_if(hotel.rooms.cbegin(), hotel.rooms.cend(), testFor(filter.code));
+            filter.descript = name + '\n' + QString::number(passing);
+        }
+    }
+}
+
+} // namespace roomFilters

@@ -1,0 +1,85 @@
+#include "RoomsListScreenMediator.h"
+
+#include "RoomFilters.h"
+#include "dto/RealTimeRoomStaPag.h"
+
+RoomsListScreenMediator::RoomsListScreenMediator(const Beans& beans)
+    : Mediator(beans)
+    , m_release(showing, {.rooms = [this] { return requireSelection().text(); },
+                          .delegate = [this] { return change(); },
+                          .cancelled = [this] { endAction(); }})
+{
+    connect(&m_tabs, &FilterTabs::tabShown, this, &RoomsListScreenMediator::setIndexData);
+}
+
+void RoomsListScreenMediator::viewAdded()
+{
+    showLabels();
+    setActionLabel({});
+    refresh_touchHandler();
+}
+
+void RoomsListScreenMediator::viewRemoved()
+{
+    m_tiles.setRooms({}, {});
+}
+
+void RoomsListScreenMediator::backButton_triggeredHandler()
+{
+    m_tabs.cleanIndex();
+    showing.goBack();
+}
+
+void RoomsListScreenMediator::refresh_touchHandler()
+{
+    showing.showBusy();
+    showing.after(100ms, [this] { refresh(); });
+}
+
+void RoomsListScreenMediator::refresh()
+{
+    call<ZiruVerFacadeDelegate>(&RoomsListScreenMediator::findRealTimeRoomSta_ResultHandler,
+                                &RoomsListScreenMediator::findRealTimeRoomSta_FaultHandler,
+                                {.lateResult = std::bind_front(&RoomsListScreenMediator::takeRooms, this)})
+        .findRealTimeRoomSta(theModel);
+}
+
+void RoomsListScreenMediator::takeRooms(const amf::Value& detail)
+{
+    if (const auto page = amf::toRecord<RealTimeRoomStaPag>(detail); page && page->rtrs)
+        theModel.rooms = *page->rtrs;
+}
+
+void RoomsListScreenMediator::findRealTimeRoomSta_ResultHandler(const amf::Value& detail)
+{
+    showing.hideBusy();
+    takeRooms(detail);
+    calcRmNum();
+    m_tabs.reopen();
+}
+
+void RoomsListScreenMediator::findRealTimeRoomSta_FaultHandler(const Fault&)
+{
+    showing.hideBusy();
+    showing.showError("查询最新房态失败");
+}
+
+void RoomsListScreenMediator::calcRmNum()
+{
+    roomFilters::count(theModel);
+    showLabels();
+}
+
+void RoomsListScreenMediator::showLabels()
+{
+    QStringList labels;
+    for (const RoomFilter& filter : std::as_const(theModel.roomFilter))
+        labels.append(filter.descript);
+    m_tabs.setLabels(labels);
+}
+
+void RoomsListScreenMediator::setIndexData(int index)
+{
+    m_tiles.setRooms({theModel.rooms, roomFilters::testFor(theModel.roomFilter.value(index).code)},
+                     theModel.roomStaClass);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+
+/// A filtered view of a list, which shares the list's items instead of copying them. Positions are the
+/// view's.
+template <typename T>
+class MyCollectionDataDescriptor {
+public:
+    MyCollectionDataDescriptor() = default;
+
+    template <typename Filter>
+    MyCollectionDataDescriptor(QList<T> collection, Filter passes)
+        : m_collection(std::move(collection))
+    {
+        for (qsizetype i = 0; i < m_collection.size(); ++i) {
+            if (passes(m_collection.at(i)))
+                m_shown.append(i);
+        }
+    }
+
+    int getLength() const { return int(m_shown.size()); }
+    const T& getItemAt(int index) const { return m_collection.at(m_shown.at(index)); }
+    void setItemAt(T item, int index) { m_collection[m_shown.at(index)] = std::move(item); }
+
+    /// The position of that very item, or -1.
+    int getItemIndex(const T& item) const
+    {
+        for (int index = 0; index < getLength(); ++index) {
+            if (&getItemAt(index) == &item)
+                return index;
+        }
+        return -1;
+    }
+
+private:
+    QList<T> m_collection;
+    QList<qsizetype> m_shown;
+};

@@ -1,0 +1,323 @@
+#include "support/AppTest.h"
+
+#include "mediators/board/RoomsListScreenMediator.h"
+
+#include <QAbstractItemModelTester>
+
+namespace {
+
+class Board : public AppTest {
+protected:
+    void openBoard(const QString& account = "HK1")
+    {
+        login(account);
+        m_tester.emplace(RoomsListScreenMediator::create(nullptr, nullptr)->tiles());
+        tap("房态图");
+    }
+
+    void select(const QStringList& rooms)
+    {
+        for (const QString& room : rooms)
+            tap("room_" + room);
+    }
+
+    void act(const QString& action)
+    {
+        tap("roomStaPick");
+        tap("popUp/" + action);
+    }
+
+    bool isSelected(const QString& room) const { return shows("room_" + room + "/selectedSkin"); }
+    QString stateOf(const QString& room)
+    {
+        return books("select room_sta from rooms where rmno = " + room).at(0);
+    }
+    QString tab(const QString& name) const { return texts("tabBar").filter(name + '\n').value(0); }
+    QColor colorOf(const QString& room) const
+    {
+        return item("room_" + room + "/backgroundSkin").property("color").value<QColor>();
+    }
+
+private:
+    std::optional<QAbstractItemModelTester> m_tester;
+};
+
+TEST_F(Board, CountsEveryTabAndShowsItsRooms)
+{
+    openBoard();
+    screenshot("board");
+    EXPECT_EQ(tab("所有"), "所有\n120");
+    const QString dirty = "select rmno from rooms where room_sta = 'D' and occ_sta = 'V' order by rmno";
+    EXPECT_EQ(tab("空脏"), "空脏\n" + QString::number(books(dirty).size()));
+
+    select({"101"});
+    tap(tab("空脏"));
+    EXPECT_EQ(item("roomStatusList").property("count"), books(dirty).size());
+    EXPECT_TRUE(shows("room_104"));
+    EXPECT_FALSE(shows("selectedSkin"));
+
+    tap("btnMore");
+    tap("moreList/6楼\n20");
+    select({"602", "604"});
+    screenshot("board-more");
+    EXPECT_EQ(tab("6楼"), "6楼\n20") << "the strip follows";
+    tap("moreList/6楼\n20");
+    EXPECT_TRUE(isSelected("602"));
+}
+
+TEST_F(Board, OnlyItsOwnBackButtonForgetsTheTab)
+{
+    openBoard();
+    tap("btnMore");
+    tap("moreList/2楼\n20");
+    back();
+    tap("房态图");
+    EXPECT_TRUE(shows("room_201") && shows("moreList") && !shows("room_101"));
+
+    tap("btnBack");
+    tap("房态图");
+    EXPECT_TRUE(shows("room_101") && !shows("moreList"));
+}
+
+TEST_F(Board, AKeptTabBeyondTheListFallsBackToTheFirst)
+{
+    server().execute("delete from floor", "kesp1");
+    openBoard();
+    tap("btnMore");
+    tap("moreList/6楼\n20");
+    back();
+    logout();
+    login("HK1", "btnTrain");
+    tap("房态图");
+    EXPECT_TRUE(shows("room_101"));
+}
+
+TEST_F(Board, TilesWearTheSchemesColoursAndTheirFlags)
+{
+    server().execute(
+        "update room_sta_class set clean_bottom = ' 0x112233 ', dirty_bottom = '255', lock_bottom = 'red'");
+    server().execute("update rooms set occ_sta = '' where rmno = '108'");
+    server().execute(
+        "update rooms set is_arr = 'Y', is_dep = 'T', is_message = 'T', is_secret = 'T', is_exceed_limit = "
+        "'T',"
+        " reser_type = 'G', is_free = 'T', is_member = 'T', is_union = 'T', rmtype = '行政豪华湖景套房'"
+        " where rmno = '101'");
+    openBoard();
+    screenshot("board-flags");
+
+    EXPECT_EQ(colorOf("103"), QColor(0x112233));
+    EXPECT_EQ(colorOf("104"), QColor(0x0000FF));
+    EXPECT_EQ(colorOf("107"), QColor(Qt::black));
+    EXPECT_EQ(colorOf("108"), QColor(0x00FF00));
+    EXPECT_THAT(texts("room_101"),
+                ElementsAre("离到", "密", "超", "免", "行政豪华湖景套房", "会", "联", "101"));
+    EXPECT_THAT(texts("room_108"), Contains("临"));
+}
+
+TEST_F(Board, WithoutASchemeTheStatesStillLookDifferent)
+{
+    server().execute("delete from sys_option");
+    login();
+    answer();
+    tap("房态图");
+    QSet<QRgb> colors;
+    for (int room = 101; room <= 107; ++room)
+        colors.insert(colorOf(QString::number(room)).rgb());
+    EXPECT_THAT(colors, SizeIs(7));
+}
+
+TEST_F(Board, ScrollingSelectsNothingAndOnlyALongPullPastAnEdgeReloads)
+{
+    openBoard();
+    server().clearJournal();
+    dragBetween({240, 200}, {240, 600});
+    EXPECT_THAT(sent("findRealTimeRoomSta"), IsEmpty());
+    dragBetween({240, 800}, {240, 200});
+    EXPECT_THAT(sent("findRealTimeRoomSta"), IsEmpty());
+    EXPECT_FALSE(shows("room_101") || shows("selectedSkin"));
+
+    drag("room_202", {160, 0});
+    EXPECT_TRUE(isSelected("202")) << "a finger that only slips is no scroll";
+
+    tap(tab("住脏"));
+    dragBetween({240, 200}, {240, 610});
+    EXPECT_THAT(sent("findRealTimeRoomSta"), SizeIs(1));
+    dragBetween({240, 800}, {240, 200});
+    EXPECT_THAT(sent("findRealTimeRoomSta"), SizeIs(2));
+    EXPECT_TRUE(shows("room_102") && !shows("room_101"));
+}
+
+TEST_F(Board, ABigHotelHasOnlyTheTilesInView)
+{
+    options.rooms = 2000;
+    openBoard();
+    for (int i = 0; i < 4; ++i)
+        dragBetween({240, 800}, {240, 200});
+    EXPECT_LT(item("roomStatusList").property("contentItem").value<QQuickItem*>()->childItems().size(), 60);
+    tap("btnMore");
+    screenshot("board-big");
+}
+
+TEST_F(Board, ChangesTheSelectedRoomsAfterNamingTheFirstFive)
+{
+    options.newGeneration = false;
+    openBoard();
+    select({"105", "101", "102", "103", "104", "108"});
+    doubleTap("room_109");
+    tap("roomStaPick");
+    screenshot("board-actions");
+    tap("popUp/脏房");
+    screenshot("board-confirm");
+    EXPECT_EQ(answer(), "系统提示: 是否将所选6间房间设置为脏房?\n房号：105,101,102,103,104...");
+
+    EXPECT_THAT(sent("updateRoomSta"), ElementsAre(ElementsAre("105,101,102,103,104,108,", "D")));
+    EXPECT_EQ(colorOf("103"), colorOf("104"));
+    EXPECT_FALSE(shows("selectedSkin") || isBusy());
+
+    for (const auto& [action, state] : {std::pair("干净房", "R"), {"设置检查房", "I"}}) {
+        select({"104"});
+        act(action);
+        answer();
+        EXPECT_EQ(stateOf("104"), state);
+    }
+}
+
+TEST_F(Board, ReleasesWithoutAskingTwice)
+{
+    openBoard();
+    select({"106", "107"});
+    act("解除维修");
+    tap("popUp/取消");
+    EXPECT_TRUE(isSelected("106"));
+    act("解除维修");
+    tap("popUp/TouchUp");
+    EXPECT_THAT(sent("updateRoomStaOSForCancel"), ElementsAre(ElementsAre("106,107,", "T", "")));
+
+    select({"108"});
+    act("解除临时态");
+    tap("popUp/客房中心设置");
+    tap("popUp/脏房");
+    EXPECT_THAT(sent("updateRoomStaTMPForCancel"), ElementsAre(ElementsAre("108,", "D", amf::Value())));
+    EXPECT_THAT(texts("room_108"), Not(Contains("临")));
+}
+
+TEST_F(Board, SendsNothingWithoutRoomsOrRights)
+{
+    openBoard("HK2");
+    server().clearJournal();
+    act("干净房");
+    EXPECT_EQ(answer(), "操作提示: 请选择房间再进行操作");
+    act("取消");
+    EXPECT_THAT(alerts(), IsEmpty());
+
+    select({"106"});
+    for (const char* action : {"干净房", "干净房", "脏房", "设置检查房"}) {
+        act(action);
+        EXPECT_EQ(answer(), "错误: 当前用户没有修改房态的权限，权限代码[rmsta!rmsta]");
+    }
+    for (const char* action : {"维修", "解除维修"}) {
+        act(action);
+        EXPECT_EQ(answer(), "错误: 当前用户没有设置维修房的权限，权限代码[rmsta!ooo]");
+    }
+    for (const auto& [side, code] : {std::pair("总台设置", "fo"), {"客房中心设置", "hsk"}}) {
+        act("解除临时态");
+        tap(side);
+        EXPECT_EQ(answer(),
+                  QString("错误: 当前用户没有解除临时态的权限，权限代码[rmsta!tmp!clr!%1]").arg(code));
+    }
+    for (const sim::Call& call : server().journal())
+        EXPECT_TRUE(call.name.startsWith("find")) << call.name.toStdString();
+}
+
+TEST_F(Board, AFailedChangeKeepsTheSelectionForAnotherTry)
+{
+    openBoard();
+    select({"103"});
+    for (const auto& [mishap, alert] : {std::pair(Mishap::fault("夜审中"), "错误: 夜审中"),
+                                        {Mishap::fault(""), "错误: 操作失败"},
+                                        {Mishap::dropBefore(), "no alert"}}) {
+        server().on("updateRoomSta", mishap);
+        act("脏房");
+        answer();
+        EXPECT_EQ(answer(), alert);
+        EXPECT_TRUE(isSelected("103"));
+    }
+    act("脏房");
+    answer("取消");
+    EXPECT_FALSE(isSelected("103"));
+    EXPECT_EQ(text("roomStaPick"), "房态修改");
+}
+
+TEST_F(Board, AFailedLoadTakesTheOverlayAway)
+{
+    login();
+    server().on("findRealTimeRoomSta", Mishap::fault("x"));
+    tap("房态图");
+    EXPECT_EQ(answer(), "错误: 查询最新房态失败");
+    EXPECT_FALSE(isBusy() || shows("room_101"));
+
+    back();
+    server().on("findRealTimeRoomSta", Mishap::hold());
+    tap("房态图");
+    EXPECT_TRUE(isBusy());
+    wait(30s);
+    EXPECT_FALSE(isBusy());
+}
+
+TEST_F(Board, AQuestionSendsTheRoomsItNamedThoughAReloadCameBetween)
+{
+    openBoard();
+    server().on("updateRoomSta", Mishap::hold());
+    select({"103"});
+    act("脏房");
+    answer();
+    select({"103", "104"});
+    act("干净房");
+    server().release();
+    settle();
+    answer();
+    EXPECT_THAT(sent("updateRoomSta").at(1), ElementsAre("104,", "R"));
+}
+
+TEST_F(Board, AReleaseWhoseSelectionAReloadClearedSendsNothing)
+{
+    openBoard();
+    server().on("updateRoomSta", Mishap::hold());
+    select({"103"});
+    act("脏房");
+    answer();
+    act("解除维修");
+    server().release();
+    settle();
+    tap("popUp/干净");
+    EXPECT_EQ(answer(), "操作提示: 请选择房间再进行操作");
+    EXPECT_THAT(sent("updateRoomStaOSForCancel"), IsEmpty());
+}
+
+TEST_F(Board, ALateAnswerNeitherRaisesNorHidesAnOverlay)
+{
+    openBoard();
+    server().on("updateRoomSta", Mishap::hold());
+    server().on("updateRoomSta", Mishap::dropAfter().held());
+    select({"103"});
+    for (int i = 0; i < 2; ++i) {
+        act("脏房");
+        answer();
+    }
+    act("脏房");
+    back();
+    EXPECT_THAT(alerts(), IsEmpty());
+    server().clearJournal();
+    server().releaseAt(0);
+    settle();
+    EXPECT_FALSE(isBusy());
+    EXPECT_THAT(sent("findRealTimeRoomSta"), IsEmpty());
+
+    server().on("findRealTimeRoomSta", Mishap::hold());
+    tap("房态图");
+    server().release("updateRoomSta");
+    settle();
+    EXPECT_TRUE(isBusy());
+}
+
+} // namespace
