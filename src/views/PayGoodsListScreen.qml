@@ -32,6 +32,8 @@ PanelScreen {
         objectName: "articlesList"
         width: parent.width
         anchors.top: strip.bottom
+        // Codes and articles are both white tiles, and must not read as one grid.
+        anchors.topMargin: strip.height > strip.rowHeight ? Theme.gap : 0
         anchors.bottom: btnAddPay.top
         anchors.bottomMargin: Theme.margin
         model: PayGoodsListScreenMediator.articles

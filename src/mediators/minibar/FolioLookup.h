@@ -18,8 +18,8 @@ public:
 
     void checkMasterIsInI(Options options);
 
-    /// The folio that the server has confirmed to the present showing; empty for none. The model's folio id is
-    /// no such proof: it may be left over from another room.
+    /// The folio that the server has confirmed to the present showing; empty for none. The model's folio id
+    /// is no such proof: it may be left over from another room.
     QString folio() const { return m_confirmedTo ? m_folio : QString(); }
     /// Withdraws the confirmation and empties the model's folio id.
     void forget();

@@ -93,7 +93,8 @@ TEST_F(Articles, AfterALookupThatTimedOutAnotherRoomsCartCannotBeTouched)
     openForRoom("迷你吧", "102");
     EXPECT_TRUE(isBusy());
     wait(30s);
-    EXPECT_THAT(texts("PayGoodsListScreen"), ElementsAre("迷你吧录入", "网络不通，请返回后重试", "加入结账单"));
+    EXPECT_THAT(texts("PayGoodsListScreen"),
+                ElementsAre("迷你吧录入", "网络不通，请返回后重试", "加入结账单"));
 
     tap("btnAddPay");
     wait(30s);

@@ -51,7 +51,8 @@ TEST_P(CartOnEachGeneration, WhatIsShownIsWhatIsBookedAndListed)
 
     back();
     openForRoom("入账查询", "101");
-    EXPECT_THAT(texts("AccountQueryView/list"), testing::AllOf(SizeIs(5), Contains(Holds("啤酒 × 2  ¥44.00"))));
+    EXPECT_THAT(texts("AccountQueryView/list"),
+                testing::AllOf(SizeIs(5), Contains(Holds("啤酒 × 2  ¥44.00"))));
     screenshot("account-query");
 }
 
@@ -72,11 +73,20 @@ TEST_P(CartOnEachGeneration, ARoomCheckPostsCompleteRecordsToTheFolioOfItsMessag
     };
     const amf::Members both{{"accnt", "3900000001"}, {"rmno", "104"}, {"taNo", ""}, {"genDate", clock.now()}};
     expectHolds(call[0], both);
-    expectHolds(call[0], {{"taCode", "100"}, {"quantity", "1.00"}, {"charge", "8"}, {"arrangeCode", "10"},
-                          {"taDescript", "饮料"}, {"taDescriptEn", "Drinks"}, {"taRemark", ""}, {"subaccnt", {}}});
+    expectHolds(call[0], {{"taCode", "100"},
+                          {"quantity", "1.00"},
+                          {"charge", "8"},
+                          {"arrangeCode", "10"},
+                          {"taDescript", "饮料"},
+                          {"taDescriptEn", "Drinks"},
+                          {"taRemark", ""},
+                          {"subaccnt", {}}});
     expectHolds(call[1].items().at(0), both);
-    expectHolds(call[1].items().at(0), {{"articleDescript", "矿泉水"}, {"remark", "mobile"}, {"cashier", "3"},
-                                        {"chargeDsc", "0.00"}, {"chargeSrv", "0.00"},
+    expectHolds(call[1].items().at(0), {{"articleDescript", "矿泉水"},
+                                        {"remark", "mobile"},
+                                        {"cashier", "3"},
+                                        {"chargeDsc", "0.00"},
+                                        {"chargeSrv", "0.00"},
                                         {"bizDate", QDate(2024, 3, 5).startOfDay()}});
 }
 
@@ -173,9 +183,10 @@ CartLine lineOf(double price, int num, const Text& srvType = {}, double srvMon =
 TEST(CartLines, EachIsRoundedToCentsBeforeTheyAreAdded)
 {
     const std::pair<CartLine, double> cases[]{
-        {lineOf(10, 2, "1", 1.5), 2300},  {lineOf(10, 2, "2", 0.1), 2200},   {lineOf(10, 2, "", 1), 2000},
-        {lineOf(10, 2, "null", 1), 2000}, {lineOf(10, 2, "3", 1), 2000},     {lineOf(10, 2, "1"), 2000},
-        {lineOf(1.1, 3), 330},            {lineOf(1, -1, "2", 0.125), -113}};
+        {lineOf(10, 2, "1", 1.5), 2300}, {lineOf(10, 2, "2", 0.1), 2200},
+        {lineOf(10, 2, "", 1), 2000},    {lineOf(10, 2, "null", 1), 2000},
+        {lineOf(10, 2, "3", 1), 2000},   {lineOf(10, 2, "1"), 2000},
+        {lineOf(1.1, 3), 330},           {lineOf(1, -1, "2", 0.125), -113}};
     for (const auto& [line, cents] : cases)
         EXPECT_EQ(line.cents(), cents) << line.label().toStdString();
     EXPECT_EQ(CartLine::getTotal({lineOf(1, 1, "2", 0.125), lineOf(1, 1, "2", 0.125)}), 2.26);

@@ -53,7 +53,8 @@ TEST_F(FolioSearch, AFolioThatHasMovedOrIsOnAccountIsOnlyNoted)
     open(MainView::PAY, "102", 3900000001.0);
     tap("btnAddPay");
 
-    EXPECT_THAT(notes, ElementsAre("该登记单房号现在为104", "该登记单为挂账状态，请仔细确认再进行迷你吧操作"));
+    EXPECT_THAT(notes,
+                ElementsAre("该登记单房号现在为104", "该登记单为挂账状态，请仔细确认再进行迷你吧操作"));
     EXPECT_THAT(alerts(), IsEmpty());
 }
 

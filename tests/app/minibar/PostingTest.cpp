@@ -69,12 +69,13 @@ void PrintTo(const Trouble& trouble, std::ostream* out)
 
 INSTANTIATE_TEST_SUITE_P(
     , TroubledPosting,
-    testing::Values(Trouble{"Refused", Mishap::fault("超出限额"), "错误: 超出限额", "46元", {drinks, beer, crisps}},
-                    Trouble{"RefusedWithoutAReason", Mishap::fault(), failed, "46元", {drinks, beer, crisps}},
-                    Trouble{"CutOffAfterBooking", Mishap::dropAfter(), unknown, "24元", {drinks, beer, crisps}},
-                    Trouble{"CutOffBeforeBooking", Mishap::dropBefore(), unknown, "24元", {drinks, crisps}},
-                    Trouble{"Garbled", Mishap::garble(), unknown, "24元", {drinks, beer, crisps}},
-                    Trouble{"NeverAnswered", Mishap::hold(), unknown, "24元", {drinks, beer, crisps}}),
+    testing::Values(
+        Trouble{"Refused", Mishap::fault("超出限额"), "错误: 超出限额", "46元", {drinks, beer, crisps}},
+        Trouble{"RefusedWithoutAReason", Mishap::fault(), failed, "46元", {drinks, beer, crisps}},
+        Trouble{"CutOffAfterBooking", Mishap::dropAfter(), unknown, "24元", {drinks, beer, crisps}},
+        Trouble{"CutOffBeforeBooking", Mishap::dropBefore(), unknown, "24元", {drinks, crisps}},
+        Trouble{"Garbled", Mishap::garble(), unknown, "24元", {drinks, beer, crisps}},
+        Trouble{"NeverAnswered", Mishap::hold(), unknown, "24元", {drinks, beer, crisps}}),
     testing::PrintToStringParamName());
 
 TEST_P(TroubledPosting, NothingIsChargedTwice)

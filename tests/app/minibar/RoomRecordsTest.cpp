@@ -90,8 +90,8 @@ TEST_F(Rental, AFolioIdThatIsNoNumberNeverEntersTheFilter)
 {
     login();
     server().clearJournal();
-    server().on(lookupByRoom,
-                Mishap::answer(amf::Value::collection({amf::Value::map({{"id", "1 OR 1=1"}, {"sta", "I"}})})));
+    server().on(lookupByRoom, Mishap::answer(amf::Value::collection(
+                                  {amf::Value::map({{"id", "1 OR 1=1"}, {"sta", "I"}})})));
     open(MainView::RENTAL, "101");
     EXPECT_EQ(answer(), "失败: 查询失败.");
     EXPECT_THAT(sent(listQuery), IsEmpty());

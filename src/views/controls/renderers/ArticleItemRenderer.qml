@@ -15,13 +15,19 @@ Tile {
         color: tile.pressed ? Theme.pressed : tile.isSelected ? Theme.accentTint : Theme.surface
 
         Label {
-            anchors.fill: parent
-            anchors.margins: Theme.gap
+            // In the middle, but a long name moves up to stay clear of the tick.
+            readonly property real lowest: parent.height - 30
+
+            x: Theme.gap
+            y: Math.min((parent.height - contentHeight) / 2, lowest - contentHeight)
+            width: parent.width - 2 * x
+            height: lowest - 6
             text: tile.descript
             wrapMode: Text.Wrap
             fontSizeMode: Text.Fit
             minimumPixelSize: Theme.fontSmall
             horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignTop
             Accessible.ignored: true
         }
         SelectionFrame {
