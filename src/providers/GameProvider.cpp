@@ -7,6 +7,10 @@
 #include "mediators/forms/RoomTemporaryScreenMediator.h"
 #include "mediators/login/HotelListScreenMediator.h"
 #include "mediators/login/LoginScreenMediator.h"
+#include "mediators/minibar/AccountQueryViewMediator.h"
+#include "mediators/minibar/PayGoodsListScreenMediator.h"
+#include "mediators/minibar/PayItemListScreenMediator.h"
+#include "mediators/minibar/RentalListViewMediator.h"
 #include "mediators/shell/ContactsDetailViewMediator.h"
 #include "mediators/shell/ContactsViewMediator.h"
 #include "mediators/shell/HomeViewMediator.h"
@@ -29,6 +33,9 @@ GameProvider::GameProvider(Device& device)
     LoginManager::getInstance().setSecretStore(&device.secretStore());
 
     addMediators<ProgressViewMediator, LoginScreenMediator, HotelListScreenMediator>();
+
+    addMediators<PayGoodsListScreenMediator, PayItemListScreenMediator, AccountQueryViewMediator,
+                 RentalListViewMediator>();
 
     addMediators<NavigatorViewMediator, SubMainViewMediator, HomeViewMediator, MessageViewMediator,
                  ContactsViewMediator, ContactsDetailViewMediator, MoreViewMediator>();

@@ -57,6 +57,7 @@ QtObject {
         "TITLE_LABEL": { size: fontTitle, color: ink, bold: true },
         "HEADER_LABEL": { size: fontTitle, color: accentInk, bold: true },
         "DATESPINNER_LABEL": { size: fontLarge, color: accent, bold: true },
+        "TOTAL_LABEL": { size: fontLarge, color: accent, bold: true },
         "HOTELNAME_LABEL": { size: fontLarge, color: accentInk, bold: true },
         "COPYRIGHT_LABEL": { size: fontSmall, color: inkSoft, bold: false }
     })
