@@ -1,6 +1,8 @@
 #include "GameProvider.h"
 
 #include "mediators/ProgressViewMediator.h"
+#include "mediators/extras/FirstGuideMediator.h"
+#include "mediators/extras/RightDrawerViewMediator.h"
 #include "mediators/login/HotelListScreenMediator.h"
 #include "mediators/login/LoginScreenMediator.h"
 #include "mediators/shell/ContactsDetailViewMediator.h"
@@ -25,6 +27,8 @@ GameProvider::GameProvider(Device& device)
     LoginManager::getInstance().setSecretStore(&device.secretStore());
 
     addMediators<ProgressViewMediator, LoginScreenMediator, HotelListScreenMediator>();
+
+    addMediators<FirstGuideMediator, RightDrawerViewMediator>();
 
     addMediators<NavigatorViewMediator, SubMainViewMediator, HomeViewMediator, MessageViewMediator,
                  ContactsViewMediator, ContactsDetailViewMediator, MoreViewMediator>();
