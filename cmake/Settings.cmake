@@ -10,6 +10,8 @@ set(TAVLO_VERSION_NUMBER "${PROJECT_VERSION}" CACHE STRING "Dotted version that 
 set(TAVLO_VERSION_LABEL "V${PROJECT_VERSION}" CACHE STRING "Version as it is shown to the user")
 set(TAVLO_DESCRIPTION "Tavlo 客房管理" CACHE STRING "Description; a leading @ turns on debug mode")
 
+set(TAVLO_ANDROID_OPENSSL "" CACHE PATH "Folder with the libssl and libcrypto that go into the Android package")
+
 # Who the session facade takes the user to be until somebody has logged in.
 set(TAVLO_TEST_TOKEN "00000000000000000000000000000001" CACHE STRING "Test identity: token in hotel mode")
 set(TAVLO_TEST_GROUP_TOKEN "00000000000000000000000000000002" CACHE STRING "Test identity: token in group mode")

@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QIcon>
 
 namespace {
 
@@ -28,6 +29,7 @@ int main(int argc, char* argv[])
     const room application(argc, argv);
     room::setApplicationName("Tavlo");
     room::setApplicationVersion(AppDescriptor::current().versionNumber);
+    room::setWindowIcon(QIcon(":/icon/rounded.png"));
 
     QCommandLineParser options;
     options.addHelpOption();

@@ -5,6 +5,8 @@
 #include "mediators/forms/DeviceRepairScreenMediator.h"
 #include "mediators/forms/RoomRepairScreenMediator.h"
 #include "mediators/forms/RoomTemporaryScreenMediator.h"
+#include "mediators/extras/FirstGuideMediator.h"
+#include "mediators/extras/RightDrawerViewMediator.h"
 #include "mediators/login/HotelListScreenMediator.h"
 #include "mediators/login/LoginScreenMediator.h"
 #include "mediators/minibar/AccountQueryViewMediator.h"
@@ -36,6 +38,7 @@ GameProvider::GameProvider(Device& device)
 
     addMediators<PayGoodsListScreenMediator, PayItemListScreenMediator, AccountQueryViewMediator,
                  RentalListViewMediator>();
+    addMediators<FirstGuideMediator, RightDrawerViewMediator>();
 
     addMediators<NavigatorViewMediator, SubMainViewMediator, HomeViewMediator, MessageViewMediator,
                  ContactsViewMediator, ContactsDetailViewMediator, MoreViewMediator>();

@@ -25,22 +25,14 @@ View {
         height: navigator.height
         visible: navigator.position < 1
 
-        ListView {
+        Pager {
             id: pages
             objectName: "scrollContainer"
             width: parent.width
             height: tabBar.y
-            clip: true
-            orientation: ListView.Horizontal
-            snapMode: ListView.SnapOneItem
-            boundsBehavior: Flickable.StopAtBounds
-            highlightRangeMode: ListView.StrictlyEnforceRange
-            highlightMoveDuration: Theme.pageThrowDuration
-            highlightResizeDuration: 0
             // Every page is built at once and stays, wherever the user has swiped to.
             displayMarginBeginning: 4 * Math.max(width, Theme.designWidth)
             displayMarginEnd: displayMarginBeginning
-            cacheBuffer: 0
             model: NavigatorViewMediator.tabs
             currentIndex: NavigatorViewMediator.selectedIndex
             onCurrentIndexChanged: if (moving && currentIndex >= 0) NavigatorViewMediator.selectedIndex = currentIndex

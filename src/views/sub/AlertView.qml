@@ -16,15 +16,11 @@ DialogPanel {
         anchors.fill: parent
         contentHeight: message.height
 
-        Label {
+        Paragraph {
             id: message
             objectName: "message"
-            width: parent.width
             bottomPadding: 4
             text: alert.popUp.text
-            wrapMode: Text.Wrap
-            elide: Text.ElideNone
-            lineHeight: 1.25
             horizontalAlignment: lineCount > 3 ? Text.AlignLeft : Text.AlignHCenter
         }
     }

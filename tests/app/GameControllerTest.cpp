@@ -1,0 +1,148 @@
+#include "support/AppTest.h"
+
+#include "controllers/GameController.h"
+#include "events/EventTypes.h"
+#include "util/RegistrationCode.h"
+
+namespace {
+
+constexpr auto poll = "findRoomCheckReportInfoDtoBySearchDtoForPhone";
+
+class BackgroundTask : public AppTest {
+protected:
+    void report(const QString& text)
+    {
+        server().clearJournal();
+        beans().gameController.backgroundTaskHandler(text);
+        settle();
+    }
+};
+
+class SearchHistory : public AppTest {
+protected:
+    void call(int number, const QString& button = "确认")
+    {
+        const QString phone = QString::number(number);
+        beans().gameController.call(
+            {"前台", phone},
+            SearchData{.isServerContacts = true, .contactsName = "前台", .contactsPhone = phone});
+        settle();
+        answer(button);
+    }
+    QStringList history() const
+    {
+        QStringList names;
+        for (const SearchData& entry : beans().soController.getSearchHistory())
+            names.append(entry.name().str());
+        return names;
+    }
+};
+
+class BusyOverlay : public AppTest {};
+
+TEST_F(BackgroundTask, ANewerTimeOrAnotherCountPollsAtOnce)
+{
+    login();
+    wait(3s);
+    ASSERT_THAT(beans().theModel.messageList, SizeIs(5));
+    const struct {
+        const char* text;
+        int polls;
+        double storedTime;
+    } reports[]{
+        {"1709611200000,5", 1, 1709611200000}, {"1709611200000,5", 0, 1709611200000},
+        {"1000,5", 0, 1709611200000},          {"1000,6", 1, 1709611200000},
+        {"1709611200001,0", 1, 1709611200001}, {"", 0, 1709611200001},
+        {"soon,many", 0, 1709611200001},
+    };
+    for (const auto& [text, polls, storedTime] : reports) {
+        SCOPED_TRACE(text);
+        report(text);
+        EXPECT_THAT(server().calls(poll), SizeIs(polls));
+        EXPECT_EQ(beans().soController.lastAsyncTime(), storedTime);
+    }
+}
+
+TEST_F(BackgroundTask, AnErrorMovesToALineThatAnswersFiveTimesAtMost)
+{
+    sim::HotelServer& spare = addServer(options);
+    login();
+    QStringList fields = RegistrationCode(server().registrationCode()).fields;
+    fields.last() = spare.line() + ',' + server().line();
+    beans().soController.registerHotel(fields);
+
+    server().on("TestServlet", Mishap::fault().always());
+    spare.on("TestServlet", Mishap::fault());
+    report("error");
+    wait(3s);
+    EXPECT_THAT(spare.calls(poll), IsEmpty()) << "no line answered, so the old one stays";
+
+    report("error");
+    wait(3s);
+    EXPECT_THAT(spare.calls(poll), SizeIs(1));
+    EXPECT_THAT(server().calls(poll), IsEmpty());
+    EXPECT_EQ(beans().soController.getHotelFastUrl("H001"), spare.line());
+
+    for (int attempt = 3; attempt <= 6; ++attempt) {
+        report("error");
+        EXPECT_EQ(server().calls("TestServlet").isEmpty(), attempt == 6) << attempt;
+    }
+}
+
+TEST_F(BackgroundTask, AMeasurementFromAnEarlierLoginMovesNobody)
+{
+    sim::HotelServer& spare = addServer(options);
+    login();
+    beans().soController.registerHotel({"H001", "湖畔酒店", "浙江", "杭州", spare.line()});
+    spare.on("TestServlet", Mishap::hold());
+    report("error");
+    ASSERT_EQ(spare.heldCount(), 1);
+
+    logout();
+    login("HK2");
+    spare.release();
+    wait(3s);
+    EXPECT_THAT(spare.calls(poll), IsEmpty());
+    EXPECT_THAT(server().calls(poll), Not(IsEmpty()));
+}
+
+TEST_F(SearchHistory, ConfirmedCallsAreKeptNewestFirstAndOnceEach)
+{
+    login();
+    call(801);
+    call(802);
+    call(803, "取消");
+    call(801);
+    EXPECT_THAT(history(), ElementsAre("801 前台", "802 前台"));
+
+    for (int number = 810; number < 820; ++number)
+        call(number);
+    start();
+    login();
+    ASSERT_THAT(history(), SizeIs(10));
+    EXPECT_EQ(history().first(), "819 前台");
+    beans().soController.setDispalySearchHistoryCount(25);
+    EXPECT_THAT(history(), SizeIs(12));
+}
+
+TEST_F(BusyOverlay, ForADownloadTheBarStandsWhereItsOwnerPutsIt)
+{
+    start();
+    const auto show = [this] {
+        beans().dispatcher.dispatch(EventTypes::SHOW_PROGRESS_VIEW);
+        animate(0ms);
+    };
+    const auto position = [this] { return item("progress").property("position").toReal(); };
+    show();
+    QQuickItem* overlay = item("progress").parentItem();
+    overlay->setProperty("isDownload", true);
+    overlay->setProperty("value", 40);
+    animate(2500ms);
+    EXPECT_DOUBLE_EQ(position(), 0.4);
+
+    show();
+    animate(2500ms);
+    EXPECT_NEAR(position(), 0.5, 0.05) << "the next showing is a busy one again";
+}
+
+} // namespace
