@@ -10,7 +10,7 @@ struct UpdateEvent : Event {
     static constexpr auto PROGRESS = "progress";
     /// The package has been saved.
     static constexpr auto DOWNLOAD_RESULT = "downloadResult";
-    static constexpr auto DOWNLOAD_FAULT = "downloadFault";
+    static constexpr auto DOWNLAOD_FAULT = "downloadFault";
 
     /// With CHECK_RESULT: there is a newer version.
     bool available = false;

@@ -136,5 +136,5 @@ void UpdateUtil::finishDownload(const HttpReply& reply)
     std::exchange(m_download, nullptr)->disconnect(this);
     m_silence.stop();
     const bool isSaved = reply.isOk() && !reply.body.isEmpty() && replaceFile(apkFile, reply.body);
-    dispatch(UpdateEvent(isSaved ? UpdateEvent::DOWNLOAD_RESULT : UpdateEvent::DOWNLOAD_FAULT));
+    dispatch(UpdateEvent(isSaved ? UpdateEvent::DOWNLOAD_RESULT : UpdateEvent::DOWNLAOD_FAULT));
 }

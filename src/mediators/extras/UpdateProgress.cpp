@@ -20,7 +20,7 @@ UpdateProgress::UpdateProgress(Dispatcher& dispatcher, std::shared_ptr<UpdateUti
         emit valueChanged();
     });
     m_updater->subscribe(UpdateEvent::DOWNLOAD_RESULT, this, [this] { close(); });
-    m_updater->subscribe(UpdateEvent::DOWNLOAD_FAULT, this, [this] { fail(); });
+    m_updater->subscribe(UpdateEvent::DOWNLAOD_FAULT, this, [this] { fail(); });
 }
 
 void UpdateProgress::fail()
