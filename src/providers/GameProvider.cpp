@@ -13,6 +13,8 @@
 #include "mediators/minibar/PayGoodsListScreenMediator.h"
 #include "mediators/minibar/PayItemListScreenMediator.h"
 #include "mediators/minibar/RentalListViewMediator.h"
+#include "mediators/rooms/InfoViewMediator.h"
+#include "mediators/rooms/RoomScreenMediator.h"
 #include "mediators/shell/ContactsDetailViewMediator.h"
 #include "mediators/shell/ContactsViewMediator.h"
 #include "mediators/shell/HomeViewMediator.h"
@@ -45,6 +47,7 @@ GameProvider::GameProvider(Device& device)
 
     addMediators<RoomsListScreenMediator>();
     addMediators<DeviceRepairScreenMediator, RoomRepairScreenMediator, RoomTemporaryScreenMediator>();
+    addMediators<RoomScreenMediator, InfoViewMediator>();
 }
 
 GameProvider::~GameProvider()

@@ -24,6 +24,8 @@ View {
         width: navigator.width
         height: navigator.height
         visible: navigator.position < 1
+        // A second tap during the slide, or a second finger that is down already, would open a second screen.
+        enabled: !NavigatorViewMediator.showsSubScreen
 
         Pager {
             id: pages
@@ -78,12 +80,6 @@ View {
                 y: 3
                 count: NavigatorViewMediator.messageCount
             }
-        }
-
-        // A second tap during the slide would open a second screen.
-        Backdrop {
-            visible: NavigatorViewMediator.showsSubScreen
-            color: Theme.clear
         }
     }
 

@@ -85,6 +85,8 @@ void Driver::answerCalls() const
 void Driver::finishAnimations()
 {
     drawFrame();
+    // Qt starts an animation in two queued steps.
+    handleEvents();
     handleEvents();
     // The busy overlay's animation never ends; one second sees out every other.
     for (int step = 0; m_animations->isRunning() && step < (isBusy() ? 10 : 100); ++step) {

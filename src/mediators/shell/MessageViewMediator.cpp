@@ -13,13 +13,13 @@ void MessageViewMediator::viewAdded()
 
 void MessageViewMediator::viewRemoved()
 {
-    m_isTouched = false;
+    m_touchedRows = 0;
     m_messages.reset();
 }
 
 void MessageViewMediator::refresh()
 {
-    if (!showing.isOn() || m_isTouched)
+    if (!showing.isOn() || m_touchedRows > 0)
         return;
     m_messages.update(theModel.messageList, [](const MessageItem& item) {
         return std::pair(item.code, item.roomCheckInfoDto["id"]);
@@ -28,7 +28,7 @@ void MessageViewMediator::refresh()
 
 void MessageViewMediator::touchEnded()
 {
-    m_isTouched = false;
+    m_touchedRows = std::max(0, m_touchedRows - 1);
     showing.after(0ms, [this] { refresh(); }); // not while the touched row is still handling its touch
 }
 

@@ -18,7 +18,7 @@ public:
     Q_INVOKABLE void list_changeHandler(int row);
 
     /// The list stands still under a finger, so that a poll cannot slip another message beneath it.
-    Q_INVOKABLE void touchBegan() { m_isTouched = true; }
+    Q_INVOKABLE void touchBegan() { ++m_touchedRows; }
     Q_INVOKABLE void touchEnded();
 
 private:
@@ -31,5 +31,5 @@ private:
     void roomCheck_FaultHander(const Fault& detail);
 
     ItemModel<MessageItem> m_messages{{"texture", &MessageItem::icon}, {"descript", &MessageItem::descript}};
-    bool m_isTouched = false;
+    int m_touchedRows = 0;
 };

@@ -20,6 +20,10 @@ T.ItemDelegate {
     rightPadding: Theme.margin + 28
     font.pixelSize: Theme.fontBody
 
+    // A list only stops drawing a row that waits to be reused; it would still be there for a screen reader.
+    ListView.onPooled: visible = false
+    ListView.onReused: visible = true
+
     background: Rectangle {
         color: control.down ? Theme.pressed : control.highlighted ? Theme.accentTint : Theme.surface
 
