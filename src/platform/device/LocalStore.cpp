@@ -32,7 +32,8 @@ bool LocalStore::setValue(const QString& key, const QJsonValue& value)
     m_values.insert(key, value);
     if (!m_mayWrite || !QDir().mkpath(QFileInfo(m_path).path()))
         return false;
+    // Without the flush, a commit overlooks a full disk and puts half a file in the place of the whole one.
     QSaveFile file(m_path);
     return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(m_values).toJson()) >= 0
-           && file.commit();
+           && file.flush() && file.commit();
 }
