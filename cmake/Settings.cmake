@@ -3,6 +3,7 @@
 include(CMakeDependentOption)
 cmake_dependent_option(TAVLO_DEVELOPER_TARGETS "Build the simulator, the demo, the tests and the benchmarks" ON
     "NOT ANDROID;NOT IOS" OFF)
+option(TAVLO_UNITY_BUILD "Compile each folder of a library in one piece" ON)
 set(TAVLO_SANITIZERS "" CACHE STRING "Comma-separated sanitizers, as for -fsanitize=")
 
 # The application descriptor.

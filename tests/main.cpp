@@ -56,6 +56,12 @@ class OneProcessPerTest : public testing::EmptyTestEventListener {
 
 } // namespace
 
+/// What the leak checker is to overlook: the sound library keeps its context after a failed connection.
+extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
+{
+    return "leak:libpulse.so\n";
+}
+
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");

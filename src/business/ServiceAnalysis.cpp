@@ -4,6 +4,7 @@
 #include "platform/amf/Writer.h"
 #include "platform/device/AppDescriptor.h"
 #include "platform/remoting/Fault.h"
+#include "util/UserManager.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -52,6 +53,13 @@ QJsonValue withoutToken(const amf::Value& value)
     if (value.kind() == Kind::Flag)
         return value == amf::Value(true);
     return value.kind() == Kind::Text ? value.toString() : QJsonValue();
+}
+
+/// A server that refuses a token may well quote it.
+QString withTokenHidden(const Text& said)
+{
+    const Text token = UserManager::getToken();
+    return token.isEmpty() ? said.str() : QString(said.str()).replace(token.str(), "***");
 }
 
 QString messageIdOf(const AsyncToken& call)
@@ -123,8 +131,8 @@ void ServiceAnalysis::faultHandler(const AsyncToken& call, const amf::Value& fau
         return;
     const Fault error = Fault::fromMessage(fault);
     log(QString("失败  %1 fault:[%2] %3 , %4")
-            .arg(countAnswer(call, fault), error.faultCode.str(), error.faultString.str(),
-                 error.faultDetail.str()));
+            .arg(countAnswer(call, fault), error.faultCode.str(), withTokenHidden(error.faultString),
+                 withTokenHidden(error.faultDetail)));
 }
 
 void ServiceAnalysis::printTraffic() const

@@ -48,8 +48,11 @@ std::shared_ptr<Channel> ServiceLocator::getChannelSet(const EndpointVO& endpoin
 
 HttpClient& ServiceLocator::http()
 {
-    if (!m_http)
-        m_http = new HttpClient(QCoreApplication::instance()); // the locator outlives Qt; the client must not
+    if (!m_http) {
+        m_http = new HttpClient;
+        // The locator outlives Qt. The client must go while Qt can still end the calls that are under way.
+        qAddPostRoutine([] { delete getInstance().m_http; });
+    }
     return *m_http;
 }
 

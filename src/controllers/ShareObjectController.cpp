@@ -116,17 +116,21 @@ std::optional<QList<RegisterHotel>> ShareObjectController::registerHotel(const Q
         return before;
 
     RegisterHotel hotel{array[0], array[1], array[2], array[3], array[4]};
-    if (array[4].contains(ServerUrlUtil::RAZADUVU)) {
-        hotel.kespContext = ServerUrlUtil::kespContext = ServerUrlUtil::RAZADUVU;
+    const bool hasOwnContext = array[4].contains(ServerUrlUtil::RAZADUVU);
+    if (hasOwnContext) {
+        hotel.kespContext = ServerUrlUtil::RAZADUVU;
         hotel.url = utils::StringUtils::beforeFirst(array[4], ServerUrlUtil::RAZADUVU);
     }
     QList<RegisterHotel> hotels = before;
     hotels.removeIf([&hotel](const RegisterHotel& old) { return old.code == hotel.code; });
     hotels.prepend(hotel);
-    if (so.setValue("hotellist", toJson(hotels)))
-        return hotels;
-    so.setValue("hotellist", toJson(before));
-    return std::nullopt;
+    if (!so.setValue("hotellist", toJson(hotels))) {
+        so.setValue("hotellist", toJson(before));
+        return std::nullopt;
+    }
+    if (hasOwnContext)
+        ServerUrlUtil::kespContext = ServerUrlUtil::RAZADUVU;
+    return hotels;
 }
 
 int ShareObjectController::dispalySearchHistoryCount() const

@@ -37,17 +37,13 @@ GameProvider::GameProvider(Device& device)
     LoginManager::getInstance().setSecretStore(&device.secretStore());
 
     addMediators<ProgressViewMediator, LoginScreenMediator, HotelListScreenMediator>();
-
+    addMediators<NavigatorViewMediator, SubMainViewMediator, HomeViewMediator, MessageViewMediator,
+                 ContactsViewMediator, ContactsDetailViewMediator, MoreViewMediator>();
+    addMediators<RoomsListScreenMediator, RoomScreenMediator, InfoViewMediator>();
+    addMediators<DeviceRepairScreenMediator, RoomRepairScreenMediator, RoomTemporaryScreenMediator>();
     addMediators<PayGoodsListScreenMediator, PayItemListScreenMediator, AccountQueryViewMediator,
                  RentalListViewMediator>();
     addMediators<FirstGuideMediator, RightDrawerViewMediator>();
-
-    addMediators<NavigatorViewMediator, SubMainViewMediator, HomeViewMediator, MessageViewMediator,
-                 ContactsViewMediator, ContactsDetailViewMediator, MoreViewMediator>();
-
-    addMediators<RoomsListScreenMediator>();
-    addMediators<DeviceRepairScreenMediator, RoomRepairScreenMediator, RoomTemporaryScreenMediator>();
-    addMediators<RoomScreenMediator, InfoViewMediator>();
 }
 
 GameProvider::~GameProvider()

@@ -3,9 +3,9 @@
 #include "events/UpdateEvent.h"
 #include "platform/device/AppDescriptor.h"
 #include "platform/device/Device.h"
+#include "platform/device/Files.h"
 
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QVersionNumber>
 #include <QXmlStreamReader>
 
@@ -58,12 +58,6 @@ bool isNewer(const QString& latestText, const QString& currentText)
     const auto latest = versionOf(latestText);
     const auto current = versionOf(currentText);
     return latest && current && *latest > *current;
-}
-
-bool replaceFile(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 } // namespace

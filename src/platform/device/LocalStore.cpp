@@ -1,8 +1,9 @@
 #include "LocalStore.h"
 
+#include "Files.h"
+
 #include <QDir>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 LocalStore::LocalStore(const QString& folder, const QString& name)
     : m_path(QDir(folder).filePath(name + ".json"))
@@ -30,9 +31,5 @@ bool LocalStore::setAside() const
 bool LocalStore::setValue(const QString& key, const QJsonValue& value)
 {
     m_values.insert(key, value);
-    if (!m_mayWrite || !QDir().mkpath(QFileInfo(m_path).path()))
-        return false;
-    QSaveFile file(m_path);
-    return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(m_values).toJson()) >= 0
-           && file.commit();
+    return m_mayWrite && QDir().mkpath(QFileInfo(m_path).path()) && replaceFile(m_path, QJsonDocument(m_values).toJson());
 }

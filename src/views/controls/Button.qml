@@ -22,7 +22,7 @@ T.Button {
         radius: Theme.radius
         color: control.down ? control.look.pressedFill : control.look.fill
         border.color: control.look.border
-        border.width: control.look.border === Theme.clear ? 0 : 1
+        border.width: control.look.border === Theme.clear ? 0 : Math.max(1, Theme.hairline)
     }
 
     Item {

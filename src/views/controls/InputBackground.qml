@@ -13,7 +13,7 @@ Rectangle {
     radius: Theme.radius
     color: look.fill
     border.color: focused ? look.focusBorder : look.border
-    border.width: focused ? 2 : 1
+    border.width: focused ? 2 : Math.max(1, Theme.hairline)
 
     Label {
         x: Theme.gap

@@ -1,0 +1,192 @@
+#include "Captures.h"
+#include "platform/amf/Numbers.h"
+#include "platform/amf/Reader.h"
+#include "platform/amf/Writer.h"
+#include "support/Printers.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using amf::Packet;
+using amf::Value;
+
+namespace {
+
+QStringList captureNames()
+{
+    QStringList names = QDir(TEST_DATA "/captures").entryList({"*.json"}).replaceInStrings(".json", "");
+    EXPECT_GE(names.size(), 15);
+    return names;
+}
+
+/// In the notation of the captures' JSON files.
+QJsonValue notation(const Value& value)
+{
+    using Kind = Value::Kind;
+    QJsonArray items;
+    for (const Value& item : value.items())
+        items.append(notation(item));
+    QJsonObject members;
+    for (const QString& name : value.traits().names)
+        members.insert(name, notation(value[name]));
+    if (!value.traits().className.isEmpty())
+        members.insert("$alias", value.traits().className);
+
+    switch (value.kind()) {
+    case Kind::Flag:
+        return value == Value(true);
+    case Kind::Integer:
+    case Kind::Number:
+        return std::isnan(value.toNumber()) ? QJsonValue(QJsonObject{{"$number", "NaN"}}) : value.toNumber();
+    case Kind::Text:
+        return value.toString();
+    case Kind::Date:
+        return QJsonObject{{"$date", value.toDateTime().toMSecsSinceEpoch()}};
+    case Kind::Bytes:
+        return QJsonObject{{"$bytes", QString(value.toBytes()->toHex())}};
+    case Kind::Array:
+        return items;
+    case Kind::Collection:
+        return QJsonObject{{"$collection", items}};
+    case Kind::Object:
+        return members;
+    default:
+        return {};
+    }
+}
+
+void expectPacket(const Packet& packet, const QJsonValue& expected)
+{
+    ASSERT_EQ(qsizetype(packet.headers.size()), expected["headers"].toArray().size());
+    for (int i = 0; const Packet::Header& header : packet.headers) {
+        const QJsonValue entry = expected["headers"][i++];
+        EXPECT_EQ(header.name, entry["name"].toString());
+        EXPECT_EQ(header.required, entry["required"].toBool());
+        EXPECT_EQ(header.value.toString(), entry["value"].toString());
+    }
+    ASSERT_EQ(packet.bodies.size(), 1U);
+    const QJsonValue body = expected["bodies"][0];
+    EXPECT_EQ(packet.bodies[0].target, body["target"].toString());
+    EXPECT_EQ(packet.bodies[0].response, body["response"].toString());
+    EXPECT_TRUE(notation(packet.bodies[0].value) == body["value"])
+        << testing::PrintToString(packet.bodies[0].value);
+}
+
+Value read(const QByteArray& hex)
+{
+    return amf::Reader(QByteArray::fromHex(hex)).readValue();
+}
+
+QByteArray written(const Value& value)
+{
+    amf::Writer writer;
+    writer.writeValue(value);
+    return writer.bytes().toHex();
+}
+
+} // namespace
+
+TEST(Codec, EveryCaptureDecodesToItsJson)
+{
+    for (const QString& name : captureNames()) {
+        const QJsonDocument expected = QJsonDocument::fromJson(captured(name + ".json"));
+        for (const QString side : {"request", "reply"}) {
+            SCOPED_TRACE(qPrintable(name + ' ' + side));
+            const Packet packet = Packet::decode(captured(name + '.' + side + ".amf")).value();
+            expectPacket(packet, expected[side]);
+            expectPacket(Packet::decode(packet.encode()).value(), expected[side]);
+        }
+    }
+}
+
+TEST(Codec, WritesTheBytesThatTheBrokerAccepted)
+{
+    for (const QString& name : captureNames()) {
+        if (name == "ping" || name == "posting" || name == "rooms")
+            continue; // these spell out again a class or a name that we refer back to
+        const QByteArray accepted = captured(name + ".request.amf");
+        EXPECT_EQ(Packet::decode(accepted).value().encode(), accepted) << qPrintable(name);
+    }
+}
+
+TEST(Codec, NoCaptureDecodesWhenItIsCutShort)
+{
+    for (const QString& name : captureNames()) {
+        const QByteArray whole = captured(name + ".reply.amf");
+        for (qsizetype size = 0; size < whole.size(); ++size)
+            ASSERT_FALSE(Packet::decode(whole.first(size))) << qPrintable(name) << " cut to " << size;
+    }
+}
+
+TEST(Codec, IntegersTakeTheFewestBytesAndBecomeDoublesWhenTheyDoNotFit)
+{
+    const std::pair<int, QByteArray> cases[]{{127, "047f"},
+                                             {128, "048100"},
+                                             {16383, "04ff7f"},
+                                             {16384, "04818000"},
+                                             {2097151, "04ffff7f"},
+                                             {2097152, "0480c08000"},
+                                             {-1, "04ffffffff"},
+                                             {268435455, "04bfffffff"},
+                                             {-268435456, "04c0808000"},
+                                             {268435456, "0541b0000000000000"},
+                                             {-268435457, "05c1b0000001000000"}};
+    for (const auto& [number, hex] : cases) {
+        EXPECT_EQ(written(number), hex);
+        EXPECT_EQ(read(hex).toNumber(), number);
+    }
+}
+
+TEST(Codec, ReadsARareCharacterInBothFormsAndWritesTheStandardOne)
+{
+    EXPECT_EQ(read("0611 41 eda182edbeb7 42"), Value("A𠮷B"));
+    EXPECT_EQ(read("060d 41 f0a0aeb7 42"), Value("A𠮷B"));
+    EXPECT_EQ(written("𠮷"), "0609f0a0aeb7");
+}
+
+TEST(Codec, ReadsTheOtherShapesOfAMap)
+{
+    const Value map = Value::map({{"k", "v"}});
+    EXPECT_EQ(read("0a073b" + QByteArray("flex.messaging.io.ObjectProxy").toHex() + "0a0b01 036b 060376 01"),
+              map);
+    EXPECT_EQ(read("0901 036b 060376 01"), map);
+}
+
+TEST(Codec, NoneAndTheEmptyTextStayApart)
+{
+    EXPECT_EQ(written(Text()), "01");
+    EXPECT_EQ(written(Text(QString())), "0601");
+    EXPECT_TRUE(read("01").toText().isNone());
+    EXPECT_EQ(read("0601").toText(), Text(""));
+    EXPECT_NE(Text(), Text(""));
+}
+
+TEST(Numbers, AreWrittenAsTheShortestPlainText)
+{
+    const std::pair<double, QString> cases[]{
+        {8, "8"},           {-12.5, "-12.5"},       {3000000001, "3000000001"},        {3e9, "3000000000"},
+        {-0.0, "0"},        {0.000001, "0.000001"}, {1e20, "100000000000000000000"},   {1e21, "1e+21"},
+        {1.5e-7, "1.5e-7"}, {numbers::NaN, "NaN"},  {0.1 + 0.2, "0.30000000000000004"}};
+    for (const auto& [number, text] : cases)
+        EXPECT_EQ(numbers::toText(number), text);
+}
+
+TEST(Numbers, RoundToTheCentNearestToTheExactValue)
+{
+    // 0.125 is an exact half; 1.005, 1.115 and 2.675 only look like one, and lie below it.
+    const std::pair<double, QString> cases[]{{0.125, "0.13"},  {-0.125, "-0.13"}, {1.005, "1.00"},
+                                             {1.115, "1.11"},  {2.675, "2.67"},   {2.349, "2.35"},
+                                             {-0.001, "0.00"}, {8, "8.00"},       {numbers::NaN, "NaN"}};
+    for (const auto& [number, text] : cases)
+        EXPECT_EQ(numbers::toTwoDecimals(number), text);
+}
+
+TEST(Numbers, AreReadFromTextsThatHoldNothingElse)
+{
+    EXPECT_EQ(Value(" 288.50 ").toNumber(), 288.5);
+    EXPECT_EQ(Value("0xFF8800").toNumber(), 0xFF8800);
+    for (const char* text : {"", " ", "12元", "1,000", "0x", "inf", "1e999"})
+        EXPECT_TRUE(std::isnan(Value(text).toNumber())) << text;
+}

@@ -1,0 +1,86 @@
+#include "platform/device/LocalStore.h"
+#include "support/Printers.h"
+
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+class Store : public testing::Test {
+protected:
+    LocalStore open() const { return {folder.path(), "settings"}; }
+    QString stored(const QString& key) const { return open().value(key).toString(); }
+
+    /// Lets the disk run full after a few bytes of any file, which stops root too.
+    static void limitFiles(rlim_t bytes, void (*whenFull)(int))
+    {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = std::min(bytes, limit.rlim_max);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, whenFull);
+    }
+
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST_F(Store, SetsEachDamagedFileAsideAndStartsEmpty)
+{
+    const QByteArrayList damaged{R"({"hotel": "H0)", "", "[1]", QByteArray(64, '\0')};
+    for (const QByteArray& content : damaged) {
+        QFile file(folder.filePath("settings.json"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+
+        LocalStore store = open();
+        EXPECT_TRUE(store.value("hotel").isUndefined());
+        EXPECT_TRUE(store.setValue("hotel", "湖畔"));
+        EXPECT_EQ(stored("hotel"), "湖畔");
+    }
+
+    QByteArrayList setAside;
+    for (const QString& name : QDir(folder.path()).entryList({"*.damaged*"})) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        setAside.append(file.readAll());
+    }
+    EXPECT_EQ(setAside, damaged);
+}
+
+TEST_F(Store, KeepsAValueForTheRunWhenItsFolderCannotBeMade)
+{
+    ASSERT_TRUE(open().setValue("hotel", "H001"));
+    LocalStore belowAFile(folder.filePath("settings.json/folder"), "settings");
+    EXPECT_FALSE(belowAFile.setValue("hotel", "H002"));
+    EXPECT_EQ(belowAFile.value("hotel").toString(), "H002");
+}
+
+TEST_F(Store, AFullDiskCostsOnlyTheNewValue)
+{
+    LocalStore store = open();
+    ASSERT_TRUE(store.setValue("hotel", "H001"));
+    limitFiles(10, SIG_IGN);
+    const bool isWritten = store.setValue("hotel", "H002");
+    limitFiles(RLIM_INFINITY, SIG_DFL);
+
+    EXPECT_FALSE(isWritten);
+    EXPECT_EQ(stored("hotel"), "H001");
+}
+
+TEST_F(Store, SurvivesAKillInTheMiddleOfAWriteAndRightAfterOne)
+{
+    const auto die = [](int) { std::raise(SIGKILL); };
+    ASSERT_TRUE(open().setValue("hotel", "H001"));
+    for (const rlim_t bytes : {0, 1, 10, 20}) {
+        EXPECT_EXIT((limitFiles(bytes, die), open().setValue("hotel", "H002")),
+                    testing::KilledBySignal(SIGKILL), "");
+        EXPECT_EQ(stored("hotel"), "H001");
+    }
+    EXPECT_EXIT((open().setValue("hotel", "H003"), die(0)), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(stored("hotel"), "H003");
+}

@@ -1,0 +1,196 @@
+#include "platform/device/SystemDevice.h"
+
+#include "platform/device/Clock.h"
+#include "support/Printers.h"
+#include "support/Waiting.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDirIterator>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using testing::ElementsAre;
+
+namespace {
+
+class Dialler : public QObject {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void dial(const QUrl& url) { dialled = url; }
+
+    QUrl dialled;
+};
+
+/// The real device in a home of its own, cut off from the desktop of whoever runs the tests.
+class RealDevice : public testing::Test {
+protected:
+    RealDevice()
+    {
+        for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+            qputenv(name, home.path().toUtf8());
+        for (const char* name :
+             {"DISPLAY", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "GNOME_KEYRING_CONTROL"})
+            qunsetenv(name);
+        qputenv("DBUS_SESSION_BUS_ADDRESS", m_busAddress.toUtf8());
+    }
+
+    ~RealDevice() override
+    {
+        for (QProcess* daemon : {&m_keyring, &m_bus}) {
+            daemon->terminate();
+            daemon->waitForFinished();
+        }
+    }
+
+    void startKeyring()
+    {
+        m_bus.start("dbus-daemon", {"--session", "--print-address", "--address=" + m_busAddress});
+        ASSERT_TRUE(m_bus.waitForReadyRead()) << "no dbus-daemon";
+        m_keyring.start("gnome-keyring-daemon", {"--foreground", "--unlock", "--components=secrets"});
+        ASSERT_TRUE(m_keyring.waitForStarted()) << "no gnome-keyring-daemon";
+        m_keyring.write("the keyring's own password");
+        m_keyring.closeWriteChannel();
+        ASSERT_TRUE(waitUntil([] {
+            QProcess ask;
+            ask.startCommand("dbus-send --print-reply --dest=org.freedesktop.DBus / "
+                             "org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets");
+            return ask.waitForFinished() && ask.readAll().contains("true");
+        }));
+    }
+
+    static Text read(Device& device)
+    {
+        std::optional<Text> answer;
+        device.secretStore().read([&](const Text& secret) { answer = secret; });
+        waitUntil([&] { return answer.has_value(); });
+        return answer.value();
+    }
+
+    static bool write(Device& device, const QString& secret)
+    {
+        std::optional<bool> answer;
+        device.secretStore().write(secret, [&](bool stored) { answer = stored; });
+        waitUntil([&] { return answer.has_value(); });
+        return answer.value();
+    }
+
+    bool isInAFile(const QByteArray& secret) const
+    {
+        for (QDirIterator files(home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             files.hasNext();) {
+            QFile file(files.next());
+            if (file.open(QIODevice::ReadOnly) && file.readAll().contains(secret))
+                return true;
+        }
+        return false;
+    }
+
+    QTemporaryDir home;
+
+private:
+    QString m_busAddress = "unix:path=" + home.filePath("bus");
+    QProcess m_bus;
+    QProcess m_keyring;
+};
+
+} // namespace
+
+TEST_F(RealDevice, KeepsThePasswordInTheKeyring)
+{
+    ASSERT_NO_FATAL_FAILURE(startKeyring());
+    SystemDevice device;
+    EXPECT_EQ(read(device), Text());
+    EXPECT_TRUE(write(device, "first"));
+    EXPECT_TRUE(write(device, "open sesame 密码"));
+    EXPECT_FALSE(isInAFile("sesame"));
+
+    SystemDevice nextRun;
+    SystemDevice demo(home.filePath("demo"));
+    EXPECT_EQ(read(nextRun), Text("open sesame 密码"));
+    EXPECT_EQ(read(demo), Text());
+
+    // Requests that do not wait for one another still take effect in their order.
+    device.secretStore().write("third", [](bool) {});
+    device.secretStore().remove();
+    EXPECT_EQ(read(device), Text());
+}
+
+TEST_F(RealDevice, RemembersNothingWithoutAKeyring)
+{
+    SystemDevice device;
+    EXPECT_FALSE(write(device, "open sesame"));
+    EXPECT_EQ(read(device), Text());
+    EXPECT_FALSE(isInAFile("sesame"));
+}
+
+TEST_F(RealDevice, PlaysOverlappingChimesToTheirEnds)
+{
+    qInstallMessageHandler(nullptr); // the media backend warns when it finds no loudspeaker
+    SystemDevice device;
+    QSignalSpy ended(&device, &SystemDevice::soundEnded);
+    device.playSound("assets/sound.mp3");
+    device.playSound("assets/sound.mp3");
+    waitUntil([&] { return ended.size() == 2; });
+    EXPECT_THAT(ended, testing::Each(QVariantList{true}));
+    EXPECT_TRUE(device.children().isEmpty()) << "a player was left behind";
+}
+
+TEST_F(RealDevice, HandsAnAddressToWhoeverHandlesItsScheme)
+{
+    Dialler dialler;
+    QDesktopServices::setUrlHandler("tel", &dialler, "dial");
+    SystemDevice().openUrl(QUrl("tel:+8657188%23"));
+    QDesktopServices::unsetUrlHandler("tel");
+    EXPECT_EQ(dialler.dialled.toEncoded(), "tel:+8657188%23");
+}
+
+TEST_F(RealDevice, ExitEndsTheEventLoop)
+{
+    SystemDevice device;
+    QTimer::singleShot(0, &device, [&] { device.exit(); });
+    QTimer::singleShot(20s, &device, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+}
+
+TEST(RealClock, RunsActionsInOrderNeverEarlyAndNotForAnOwnerThatIsGone)
+{
+    SystemClock clock;
+    EXPECT_LT(std::abs(clock.now().secsTo(QDateTime::currentDateTimeUtc())), 60);
+
+    QObject owner;
+    QStringList ran;
+    const Clock::Duration start = clock.elapsed();
+    clock.after(40ms, &owner, [&] { ran.append("late"); });
+    clock.after(-5ms, &owner, [&] { ran.append("overdue"); });
+    clock.after(0ms, std::make_unique<QObject>().get(), [&] { ran.append("orphan"); });
+    EXPECT_TRUE(ran.isEmpty());
+
+    waitUntil([&] { return ran.contains("late"); });
+    EXPECT_GE(clock.elapsed() - start, 39ms);
+    EXPECT_THAT(ran, ElementsAre("overdue", "late"));
+    EXPECT_TRUE(owner.children().isEmpty()) << "a spent timer was left behind";
+}
+
+TEST(RealClock, ATimerForgetsItsEarlierStartAndCanStopItself)
+{
+    const SystemClock clock;
+    Timer timer;
+    Timer end;
+    QStringList ran;
+    timer.start(1ms, [&] { ran.append("forgotten"); });
+    timer.startRepeating(2ms, [&] {
+        ran.append("tick");
+        if (ran.size() == 3) {
+            timer.stop();
+            end.start(20ms, [&] { ran.append("end"); });
+        }
+    });
+    waitUntil([&] { return ran.contains("end"); });
+    EXPECT_THAT(ran, ElementsAre("tick", "tick", "tick", "end"));
+}
+
+#include "SystemDeviceTest.moc"

@@ -1,0 +1,87 @@
+#include "util/LoginManager.h"
+
+#include "support/Printers.h"
+#include "support/TestDevice.h"
+#include "support/Waiting.h"
+#include "util/EncodeAndDecode.h"
+
+namespace {
+
+class LoginLine : public testing::Test {
+protected:
+    LoginLine() { login.setSecretStore(&device.secretStore()); }
+
+    void load(const QString& line)
+    {
+        login.loadInfos(line.split(' '), false);
+        handleEvents();
+    }
+
+    void keep(int mode, const QString& password)
+    {
+        login.keepSave = mode;
+        login.password = password;
+        login.keepPassword();
+        handleEvents();
+    }
+
+    TestDevice device;
+    LoginManager& login = LoginManager::getInstance();
+};
+
+} // namespace
+
+TEST_F(LoginLine, IsReadInAnyOrderAndWrittenInOneWithoutThePassword)
+{
+    EXPECT_EQ(login.toString(), "-s=0");
+    device.secret = "stored";
+    load("-s=2.9 -t=y  -u=old -u=hk1 -x=1 -p -p=a=b -c=3 -i=H001\t -h=http://a");
+    EXPECT_EQ(login.toString(), "-h=http://a/ -i=H001 -u=HK1 -c=3 -s=2");
+    EXPECT_EQ(login.password, "a=b");
+    EXPECT_TRUE(login.isTrain && login.isAuto);
+
+    load("-c=three -s=1e99");
+    EXPECT_THAT(login.toString(), Holds("-c=0 -s=0"));
+    EXPECT_FALSE(login.isAuto);
+}
+
+TEST_F(LoginLine, BringsTheStoredPasswordOnlyWhenItWasToBeKept)
+{
+    device.secret = "stored";
+    load("-i=H001 -s=1");
+    EXPECT_EQ(login.storedPassword(), Text());
+    load("-i=H001 -s=2");
+    EXPECT_EQ(login.storedPassword(), "stored");
+    EXPECT_EQ(login.password, "stored");
+}
+
+TEST_F(LoginLine, ASlowKeyringCannotBringBackAForgottenPassword)
+{
+    device.secret = "stored";
+    login.loadInfos(QStringList{"-s=2"}, false);
+    keep(LoginManager::KEEP_NOTHING, "typed");
+    EXPECT_EQ(login.storedPassword(), Text());
+    EXPECT_EQ(device.secret, Text());
+}
+
+TEST_F(LoginLine, APasswordThatCannotBeStoredTakesTheEarlierOneWithIt)
+{
+    keep(LoginManager::KEEP_USER_AND_PWD, "first");
+    EXPECT_EQ(device.secret, "first");
+    EXPECT_EQ(login.storedPassword(), "first");
+
+    device.hasKeyring = false;
+    keep(LoginManager::KEEP_USER_AND_PWD, "second");
+    EXPECT_EQ(device.secret, Text());
+    EXPECT_EQ(login.storedPassword(), Text());
+}
+
+TEST_F(LoginLine, ReadsBackFromItsStoredFormEvenWhenThatIsBrokenIntoLines)
+{
+    // What already lies on people's devices must stay readable.
+    EXPECT_EQ(EncodeAndDecode::decode("PT1kSFl0ZFQzbW5ZNGdMWE05TWc9PWxvZEg="), "-u=李 -s=2");
+    for (const QString line : {"", "a", "ab", "-u=李𠮷 -s=2"})
+        EXPECT_EQ(EncodeAndDecode::decode(EncodeAndDecode::encode(line).insert(6, "\r\n")), line);
+    for (const char* damaged : {"", "=", "YQ==", "损坏"})
+        EXPECT_EQ(EncodeAndDecode::decode(damaged), "");
+}
