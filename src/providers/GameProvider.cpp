@@ -2,11 +2,11 @@
 
 #include "mediators/ProgressViewMediator.h"
 #include "mediators/board/RoomsListScreenMediator.h"
+#include "mediators/extras/FirstGuideMediator.h"
+#include "mediators/extras/RightDrawerViewMediator.h"
 #include "mediators/forms/DeviceRepairScreenMediator.h"
 #include "mediators/forms/RoomRepairScreenMediator.h"
 #include "mediators/forms/RoomTemporaryScreenMediator.h"
-#include "mediators/extras/FirstGuideMediator.h"
-#include "mediators/extras/RightDrawerViewMediator.h"
 #include "mediators/login/HotelListScreenMediator.h"
 #include "mediators/login/LoginScreenMediator.h"
 #include "mediators/minibar/AccountQueryViewMediator.h"

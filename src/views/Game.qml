@@ -57,6 +57,7 @@ Window {
 
             Repeater {
                 model: ViewManager.popUps
+                onCountChanged: shield.raise()
 
                 Loader {
                     required property PopUp popUp
@@ -67,6 +68,10 @@ Window {
                     onLoaded: forceActiveFocus()
                 }
             }
+        }
+
+        TapShield {
+            id: shield
         }
     }
 }

@@ -24,8 +24,30 @@ View {
         width: navigator.width
         height: navigator.height
         visible: navigator.position < 1
-        // A second finger, or a tap during the slide, would change the room behind the screen that has opened.
+        // A second tap during the slide, or a second finger that is down already, would open a second screen.
         enabled: !NavigatorViewMediator.showsSubScreen
+
+        Pager {
+            id: pages
+            objectName: "scrollContainer"
+            width: parent.width
+            height: tabBar.y
+            // Every page is built at once and stays, wherever the user has swiped to.
+            displayMarginBeginning: 4 * Math.max(width, Theme.designWidth)
+            displayMarginEnd: displayMarginBeginning
+            model: NavigatorViewMediator.tabs
+            currentIndex: NavigatorViewMediator.selectedIndex
+            onCurrentIndexChanged: if (moving && currentIndex >= 0) NavigatorViewMediator.selectedIndex = currentIndex
+
+            delegate: Loader {
+                required property string view
+
+                width: pages.width
+                height: pages.height
+                source: view + ".qml"
+            }
+        }
+
         Rectangle {
             id: tabBar
             objectName: "tabBar"

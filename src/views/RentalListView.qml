@@ -6,11 +6,8 @@ PanelScreen {
     mediator: RentalListViewMediator
     title: RentalListViewMediator.rmno + "物品租赁"
 
-    rightItems: Button {
+    rightItems: HeaderButton {
         objectName: "btnReturn"
-        horizontalPadding: Theme.gap
-        styleName: "QUIET_BUTTON"
-        texture: "operation_Texture"
         text: "归还"
         enabled: !RentalListViewMediator.writing
         onClicked: RentalListViewMediator.returnButton_triggreHander()

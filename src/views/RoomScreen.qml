@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tavlo
-import Tavlo.Container
 import Tavlo.Mediators
 
 PanelScreen {
@@ -69,8 +68,8 @@ PanelScreen {
         opacity: enabled ? 1 : Theme.disabledOpacity
         interactive: contentHeight > height
         model: RoomScreenMediator.listData
-        onHeightChanged: unveil.restart()
-        onVisibleChanged: unveil.restart()
+        onHeightChanged: unveil.raise()
+        onVisibleChanged: unveil.raise()
 
         delegate: ListRow {
             required property int index
@@ -84,27 +83,11 @@ PanelScreen {
         }
     }
 
-    // Some rows send without asking. For a moment after they come into sight, a touch was meant for what stood
-    // there before, such as a picker's "取消" that is tapped twice.
-    Backdrop {
+    // Some rows send without asking.
+    TapShield {
+        id: unveil
         anchors.fill: list
-        visible: list.visible && unveil.running
-        color: Theme.page
-
-        NumberAnimation on opacity {
-            id: unveil
-            running: false
-            from: 0.6
-            to: 0
-            duration: Theme.pageThrowDuration
-        }
-        Connections {
-            target: ViewManager.popUps
-
-            function onRowsRemoved() {
-                unveil.restart();
-            }
-        }
+        color: list.visible ? Theme.page : Theme.clear
     }
 
     ColumnLayout {

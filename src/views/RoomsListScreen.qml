@@ -7,12 +7,8 @@ PanelScreen {
     mediator: RoomsListScreenMediator
     title: "房态图"
 
-    rightItems: Button {
+    rightItems: HeaderButton {
         objectName: "roomStaPick"
-        height: 52
-        horizontalPadding: 16
-        styleName: "RAISED_BUTTON"
-        texture: "operation_Texture"
         text: RoomsListScreenMediator.actionLabel
         onClicked: RoomsListScreenMediator.openActions()
     }

@@ -8,5 +8,9 @@ View {
     Loader {
         anchors.fill: parent
         source: SubMainViewMediator.screen && SubMainViewMediator.screen + ".qml"
+        onLoaded: shield.raise()
+    }
+    TapShield {
+        id: shield
     }
 }

@@ -35,10 +35,12 @@ protected:
         environment.insert("DISPLAY", ':' + QString(m_xServer.output).trimmed());
         environment.insert("QT_QPA_PLATFORM", "xcb");
         environment.remove("QT_QUICK_BACKEND");
-        environment.insert("QT_LOGGING_RULES", "qt.scenegraph.general=true;qt.scenegraph.time.renderloop=true");
+        environment.insert("QT_LOGGING_RULES",
+                           "qt.scenegraph.general=true;qt.scenegraph.time.renderloop=true");
         environment.insert("QT_FORCE_STDERR_LOGGING", "1");
-        environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:"); // keeps it out of the developer's keyring
-        environment.insert("ASAN_OPTIONS", "detect_leaks=0");        // the graphics driver's are not ours
+        environment.insert("DBUS_SESSION_BUS_ADDRESS",
+                           "disabled:");                      // keeps it out of the developer's keyring
+        environment.insert("ASAN_OPTIONS", "detect_leaks=0"); // the graphics driver's are not ours
     }
 
     void xdotool(const QString& commands)
@@ -52,7 +54,9 @@ protected:
 
     void click(QPointF at)
     {
-        xdotool(QString("windowfocus --sync %@ mousemove --window %@ %1 %2 click 1 sleep 0.2").arg(qRound(at.x())).arg(qRound(at.y())));
+        xdotool(QString("windowfocus --sync %@ mousemove --window %@ %1 %2 click 1 sleep 0.2")
+                    .arg(qRound(at.x()))
+                    .arg(qRound(at.y())));
     }
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -66,7 +70,8 @@ TEST_F(RealWindow, LogsInByMouseAndKeyboardAndExitsCleanly)
     // The same window, offscreen, tells where things are.
     rememberHotel();
     start();
-    const QPointF account = centreOf("txtUsername"), password = centreOf("txtPassword"), login = centreOf("btnLogin");
+    const QPointF account = centreOf("txtUsername"), password = centreOf("txtPassword"),
+                  login = centreOf("btnLogin");
     back();
     const QPointF confirm = centreOf("popUp/确定");
     stop();

@@ -319,8 +319,9 @@ TEST_F(Room, LeavesItsRoomForTheScreensThatItOpens)
 {
     login();
     for (const auto& [label, screen, roomStr] :
-         {std::tuple("迷你吧", "PayGoodsListScreen", "201,"), std::tuple("物品租赁", "RentalListView", "201,"),
-          std::tuple("维修房", "RoomRepairScreen", ""), std::tuple("临时态", "RoomTemporaryScreen", "")}) {
+         {std::tuple("迷你吧", "PayGoodsListScreen", "201,"),
+          std::tuple("物品租赁", "RentalListView", "201,"), std::tuple("维修房", "RoomRepairScreen", ""),
+          std::tuple("临时态", "RoomTemporaryScreen", "")}) {
         open("101");
         model().roomStr = "201,";
         tap(label);

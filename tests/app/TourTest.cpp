@@ -1,5 +1,5 @@
-// A working day from registration to logout, with a picture of each screen. scripts/demo shows these where there
-// is no display.
+// A working day from registration to logout, with a picture of each screen. scripts/demo shows these where
+// there is no display.
 
 #include "support/FormTest.h"
 
@@ -49,11 +49,19 @@ private:
 
 void Tour::lengthenTheTexts()
 {
-    const QString tail = " || '（这是一段特别长的说明文字，用来检查界面是否会被撑破 Very-Long-Unbroken-Latin-Text）'";
-    for (const auto& [table, column] : {std::pair("folio", "name"), {"folio", "remark"}, {"room_check", "remark_ask"},
-                                        {"code_article", "descript"}, {"reason", "descript"}, {"department", "descript"},
-                                        {"code_room_tmp", "descript"}, {"rental", "item"}, {"user_contact", "name"},
-                                        {"room_type", "descript"}, {"workstation", "descript"}}) {
+    const QString tail =
+        " || '（这是一段特别长的说明文字，用来检查界面是否会被撑破 Very-Long-Unbroken-Latin-Text）'";
+    for (const auto& [table, column] : {std::pair("folio", "name"),
+                                        {"folio", "remark"},
+                                        {"room_check", "remark_ask"},
+                                        {"code_article", "descript"},
+                                        {"reason", "descript"},
+                                        {"department", "descript"},
+                                        {"code_room_tmp", "descript"},
+                                        {"rental", "item"},
+                                        {"user_contact", "name"},
+                                        {"room_type", "descript"},
+                                        {"workstation", "descript"}}) {
         server().execute(QString("update %1 set %2 = coalesce(%2, '') %3").arg(table, column, tail));
     }
 }
@@ -135,7 +143,8 @@ void Tour::answerARoomCheck()
     picture("room-check-end");
     tap("btnOK");
     EXPECT_EQ(answer(), "操作提示: 操作成功");
-    EXPECT_THAT(books("select remark_answer from room_check where id = 802"), ElementsAre("物品齐全-移动端操作"));
+    EXPECT_THAT(books("select remark_answer from room_check where id = 802"),
+                ElementsAre("物品齐全-移动端操作"));
     EXPECT_EQ(text("btnMsgNum"), "4");
     back();
 }
@@ -158,7 +167,8 @@ void Tour::postTheMinibar()
     EXPECT_EQ(text("lblTotalValue"), "50.5元");
     tap("btnOK");
     EXPECT_EQ(answer(), "操作提示: 入账成功");
-    EXPECT_THAT(books("select accnt || ' ' || charge from account"), ElementsAre("3000000001 28.5", "3000000001 22"));
+    EXPECT_THAT(books("select accnt || ' ' || charge from account"),
+                ElementsAre("3000000001 28.5", "3000000001 22"));
     back();
 
     openForRoom("入账查询", "101");

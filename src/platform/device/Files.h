@@ -7,5 +7,6 @@ inline bool replaceFile(const QString& path, const QByteArray& bytes)
 {
     // Without the flush, a commit overlooks a full disk and puts half a file in the place of the whole one.
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit();
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush()
+           && file.commit();
 }

@@ -31,5 +31,6 @@ bool LocalStore::setAside() const
 bool LocalStore::setValue(const QString& key, const QJsonValue& value)
 {
     m_values.insert(key, value);
-    return m_mayWrite && QDir().mkpath(QFileInfo(m_path).path()) && replaceFile(m_path, QJsonDocument(m_values).toJson());
+    return m_mayWrite && QDir().mkpath(QFileInfo(m_path).path())
+           && replaceFile(m_path, QJsonDocument(m_values).toJson());
 }

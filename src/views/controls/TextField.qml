@@ -12,6 +12,8 @@ T.TextField {
     leftPadding: Theme.gap
     rightPadding: Theme.gap
     verticalAlignment: TextInput.AlignVCenter
+    // Or a long text would show its end, and not its beginning.
+    autoScroll: activeFocus
     font.pixelSize: Theme.fontBody
     color: Theme.ink
     selectionColor: Theme.accent

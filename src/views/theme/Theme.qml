@@ -47,6 +47,7 @@ QtObject {
     readonly property int fontLarge: 32
 
     readonly property int pageThrowDuration: 250
+    readonly property int doubleTapDuration: 300
     readonly property int screenTransitionDuration: 400
 
     readonly property string notice: "© 2026 Tavlo"

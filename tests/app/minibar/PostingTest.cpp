@@ -1,6 +1,7 @@
 #include "MinibarTest.h"
 
 #include "business/delegates/FCommonFacadedelegate.h"
+#include "support/Waiting.h"
 
 namespace {
 
@@ -52,6 +53,23 @@ protected:
 
     static void callForSomethingElse() { FCommonFacadedelegate({}, {}).listBySql("select * from floor"); }
 };
+
+TEST_F(Posting, ADoubleTapOnTheWayToTheCartDoesNotSubmitIt)
+{
+    back();
+    const QPointF button = centreOf("btnAddPay");
+    press(button);
+    release(button);
+    clock.advance(100ms);
+    waitForNetwork();
+    animate(200ms);
+    ASSERT_TRUE(shows("btnOK") && !isBusy());
+
+    press(button);
+    release(button);
+    settle();
+    EXPECT_THAT(charges(), IsEmpty());
+}
 
 struct Trouble {
     const char* name;

@@ -32,7 +32,8 @@ void Auditor::readScreen()
 
     if (now == "RoomsListScreen") {
         // A reload may clear the selection under the question that names it.
-        const QStringList selected = RoomsListScreenMediator::create(nullptr, nullptr)->tiles()->selectedRoomNumbers();
+        const QStringList selected =
+            RoomsListScreenMediator::create(nullptr, nullptr)->tiles()->selectedRoomNumbers();
         if (!selected.isEmpty())
             m_selectedRooms = selected;
     } else if (now == "RoomScreen") {
@@ -79,7 +80,8 @@ QStringList Auditor::roomsOf(const sim::Call& call)
 {
     const amf::List& arguments = call.plainArguments;
     const auto roomOf = [&](const char* table, const amf::Value& id) {
-        return QStringList{firstValue(QString("select rmno from %1 where id = %2").arg(table, id.toString()), call.context)};
+        return QStringList{
+            firstValue(QString("select rmno from %1 where id = %2").arg(table, id.toString()), call.context)};
     };
     if (call.name == "saveAccountArticle" || call.name == "addRoomCheck") {
         const amf::Value& record = arguments[0].isList() ? arguments[0].items().at(0) : arguments[0];
@@ -93,10 +95,12 @@ QStringList Auditor::roomsOf(const sim::Call& call)
     if (call.name == "updateReceiveForPhone")
         return roomOf("room_check", arguments[2]);
     if (call.name == "updateRentalForZiruVer")
-        return roomOf("folio", firstValue("select accnt from rental where id = " + arguments[2].toString(), call.context));
+        return roomOf("folio", firstValue("select accnt from rental where id = " + arguments[2].toString(),
+                                          call.context));
     if (call.name.contains("RoomSta") && !call.name.startsWith("find"))
         return arguments[call.name == "saveRoomStaTMP" ? 1 : 0].toString().split(',', Qt::SkipEmptyParts);
-    return call.name == "saveRepairBase" ? arguments[0].toString().split(',', Qt::SkipEmptyParts) : QStringList();
+    return call.name == "saveRepairBase" ? arguments[0].toString().split(',', Qt::SkipEmptyParts)
+                                         : QStringList();
 }
 
 void Auditor::checkCall(const sim::Call& call)
@@ -106,7 +110,8 @@ void Auditor::checkCall(const sim::Call& call)
     ++writes[call.name];
     EXPECT_EQ(call.user, m_account) << call.name.toStdString();
 
-    const bool isForSelection = m_screen == "RoomsListScreen" || m_screen == "RoomRepairScreen" || m_screen == "RoomTemporaryScreen";
+    const bool isForSelection =
+        m_screen == "RoomsListScreen" || m_screen == "RoomRepairScreen" || m_screen == "RoomTemporaryScreen";
     const bool isForNoRoom = m_screen == "DeviceRepairScreen" || call.name == "updateWorkStationDescript";
     const QStringList onScreen = isForSelection ? m_selectedRooms : QStringList{m_room};
     EXPECT_EQ(roomsOf(call), isForNoRoom ? QStringList() : onScreen) << call.name.toStdString();
@@ -119,7 +124,8 @@ void Auditor::checkBooks()
             "select d.rowid as place, c.descript, d.charge, d.create_user, f.rmno, a.charge as total,"
             " (select sum(charge) from account_article where account_id = a.id) as parts"
             " from account_article d join account a on a.id = d.account_id join folio f on f.id = a.accnt"
-            " join code_article c on c.code = d.article_code where d.rowid > " + m_lastAudited.value(context, "0"),
+            " join code_article c on c.code = d.article_code where d.rowid > "
+                + m_lastAudited.value(context, "0"),
             context);
         for (const Row& article : articles) {
             checkPostedArticle(article);

@@ -58,7 +58,8 @@ void BadDay::SetUp()
     options.newGeneration = seed % 2 == 1;
     for (const char* context : {"kesp", "kesp1"}) {
         server().execute("insert into users (code, password, name, cashier, rights)"
-                         " select 'HK3', password, '孙丽', 5, rights from users where code = 'HK1'", context);
+                         " select 'HK3', password, '孙丽', 5, rights from users where code = 'HK1'",
+                         context);
     }
     auditor.emplace(*this, server());
     server().setMishaps([this](const sim::Call& call) {
@@ -75,11 +76,14 @@ std::optional<Mishap> BadDay::mishapFor(const sim::Call& call)
     if (!m_network.percent(call.name == "saveAccountArticle" ? 45 : isLoggingIn ? 3 : 15))
         return std::nullopt;
     if (m_network.percent(2))
-        return m_network.oneOf<Mishap>({Mishap::fault("SESSION_INVALID"), Mishap::fault({}, "Server.Processing.DuplicateSessionDetected")});
+        return m_network.oneOf<Mishap>({Mishap::fault("SESSION_INVALID"),
+                                        Mishap::fault({}, "Server.Processing.DuplicateSessionDetected")});
 
-    const Mishap mishap = m_network.oneOf<Mishap>({Mishap::delay(3ms), Mishap::fault("夜审中"), Mishap::fault(), Mishap::garble(),
-                                                   Mishap::dropBefore(), Mishap::dropAfter(), Mishap::answer({})});
-    // With more held, or behind a held ping, calls would queue unseen and reach the server from under another screen.
+    const Mishap mishap = m_network.oneOf<Mishap>({Mishap::delay(3ms), Mishap::fault("夜审中"),
+                                                   Mishap::fault(), Mishap::garble(), Mishap::dropBefore(),
+                                                   Mishap::dropAfter(), Mishap::answer({})});
+    // With more held, or behind a held ping, calls would queue unseen and reach the server from under another
+    // screen.
     if (server().heldCount() >= 4 || call.name == "ping" || m_network.percent(50))
         return mishap;
     return m_network.percent(60) ? Mishap::hold() : mishap.held();
@@ -121,8 +125,8 @@ void BadDay::changeTheHotel()
         server().execute("update rental set sta = 'I'", context);
         server().execute("update rooms set room_sta = 'D' where rmno in ('101', '102')", context);
         server().execute("delete from room_check where id < (select max(id) - 6 from room_check)", context);
-        server().sendMessage(m_user.oneOf<QString>({"CI", "CO", "CO2", "QR", "MB"}), m_user.oneOf<QString>({"101", "102"}),
-                             "请尽快", context);
+        server().sendMessage(m_user.oneOf<QString>({"CI", "CO", "CO2", "QR", "MB"}),
+                             m_user.oneOf<QString>({"101", "102"}), "请尽快", context);
     }
     if (m_user.percent(5))
         server().expireSessions();
@@ -138,9 +142,10 @@ void BadDay::logInAsSomebody()
 /// Left to pure chance, the user would hardly ever finish anything.
 int BadDay::appealOf(const QQuickItem& control)
 {
-    static const QHash<QString, int> appeal{
-        {"btnOK", 30},  {"btnAddPay", 14}, {"roomStaPick", 40}, {"btnReturn", 12}, {"确定", 12}, {"迷你吧", 10},
-        {"物品租赁", 10}, {"showHome", 8},   {"btnBack", 2},      {"btnLogin", 0},   {"btnTrain", 0}, {"btnSearch", 1}};
+    static const QHash<QString, int> appeal{{"btnOK", 30},     {"btnAddPay", 14}, {"roomStaPick", 40},
+                                            {"btnReturn", 12}, {"确定", 12},      {"迷你吧", 10},
+                                            {"物品租赁", 10},  {"showHome", 8},   {"btnBack", 2},
+                                            {"btnLogin", 0},   {"btnTrain", 0},   {"btnSearch", 1}};
     return appeal.value(control.objectName(), appeal.value(control.property("text").toString(), 3));
 }
 
@@ -148,8 +153,9 @@ void BadDay::touchSomething()
 {
     QList<QQuickItem*> targets;
     for (QQuickItem* control : scene::items(&item(shows("popUp") ? "popUp" : "rootView"))) {
-        const bool takesTouches = control->inherits("QQuickAbstractButton") || control->inherits("QQuickTextField")
-                                  || control->inherits("QQuickTextArea") || control->objectName() == "infoSheet";
+        const bool takesTouches =
+            control->inherits("QQuickAbstractButton") || control->inherits("QQuickTextField")
+            || control->inherits("QQuickTextArea") || control->objectName() == "infoSheet";
         if (takesTouches && !scene::shownRect(control).isEmpty())
             targets.append(QList<QQuickItem*>(appealOf(*control), control));
     }
@@ -182,7 +188,8 @@ TEST_F(BadDay, NothingBreaksAndNobodyIsChargedAmiss)
         EXPECT_TRUE(!isBusy() || HttpCall::underWay() > 0) << "busy with nothing";
         if (HasFailure()) {
             screenshot("bad-day");
-            FAIL() << "at step " << number << " of seed " << seed << ", on " << testing::PrintToString(texts());
+            FAIL() << "at step " << number << " of seed " << seed << ", on "
+                   << testing::PrintToString(texts());
         }
     }
 
@@ -192,10 +199,11 @@ TEST_F(BadDay, NothingBreaksAndNobodyIsChargedAmiss)
     if (steps < 10'000)
         return; // a short walk may well miss a screen
     EXPECT_THAT(auditor->screensSeen.values(),
-                testing::IsSupersetOf({"LoginScreen", "HotelListScreen", "HomeView", "MessageView", "ContactsView",
-                                       "ContactsDetailView", "MoreView", "RoomsListScreen", "RoomScreen", "InfoView",
-                                       "RoomRepairScreen", "RoomTemporaryScreen", "DeviceRepairScreen",
-                                       "PayGoodsListScreen", "PayItemListScreen", "AccountQueryView", "RentalListView"}));
+                testing::IsSupersetOf({"LoginScreen", "HotelListScreen", "HomeView", "MessageView",
+                                       "ContactsView", "ContactsDetailView", "MoreView", "RoomsListScreen",
+                                       "RoomScreen", "InfoView", "RoomRepairScreen", "RoomTemporaryScreen",
+                                       "DeviceRepairScreen", "PayGoodsListScreen", "PayItemListScreen",
+                                       "AccountQueryView", "RentalListView"}));
 }
 
 } // namespace
