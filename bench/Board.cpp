@@ -10,27 +10,43 @@
 namespace {
 
 /// From the start of the event that brings the reply to the end of the frame that shows it.
-double reloadTime(Stage& stage)
+double boardTime(Stage& stage, const std::function<void()>& load)
 {
     RoomsListScreenMediator& board = *RoomsListScreenMediator::create(nullptr, nullptr);
     Samples samples;
     std::optional<QElapsedTimer> sinceReply;
-    const QObject listener;
-    QObject::connect(board.tiles(), &RoomTiles::restarted, &listener,
+    QObject listener;
+    QObject::connect(board.tabs(), &FilterTabs::tabShown, &listener,
                      [&] { sinceReply = currentEventTimer(); });
     QObject::connect(stage.window(), &QQuickWindow::frameSwapped, &listener, [&] {
         if (const auto timer = std::exchange(sinceReply, std::nullopt))
             samples.push_back(milliseconds(*timer));
     });
 
-    for (std::size_t reloads = 1; reloads <= 61; ++reloads) {
-        board.refresh_touchHandler();
-        stage.animate(16ms);
+    for (std::size_t loads = 1; loads <= 61; ++loads) {
+        load();
+        stage.animate(1s); // the slide is over by the time the reply comes
         stage.clock.advance(100ms);
-        if (!waitUntil([&] { return samples.size() == reloads; }))
+        if (!waitUntil([&] { return samples.size() == loads; }))
             throw std::runtime_error("the board was not drawn");
     }
     return median(samples);
+}
+
+double reloadTime(Stage& stage)
+{
+    return boardTime(stage,
+                     [] { RoomsListScreenMediator::create(nullptr, nullptr)->refresh_touchHandler(); });
+}
+
+double openingTime(Stage& stage)
+{
+    return boardTime(stage, [&stage] {
+        stage.back();
+        const QPointF tile = stage.centreOf("房态图");
+        stage.press(tile);
+        stage.release(tile);
+    });
 }
 
 Samples flingFrames(Stage& stage)
@@ -65,7 +81,8 @@ void ringOnce()
 
 void measureBoard()
 {
-    double large = 0;
+    double opening = 0;
+    double reload = 0;
     {
         Stage stage(2000);
         stage.tap("房态图");
@@ -73,11 +90,14 @@ void measureBoard()
         report("memory_before_chime_vs_bare", residentKilobytes(QCoreApplication::applicationPid()) / bare);
         ringOnce();
         report("memory_vs_bare", residentKilobytes(QCoreApplication::applicationPid()) / bare);
-        large = reloadTime(stage);
-        report("board_2000_ms", large);
+        opening = openingTime(stage);
+        report("board_2000_opening_ms", opening);
+        reload = reloadTime(stage);
+        report("board_2000_ms", reload);
         report("scroll_p95_ms", percentile(flingFrames(stage), 0.95));
     }
     Stage stage(200);
     stage.tap("房态图");
-    report("board_2000_vs_200", large / reloadTime(stage));
+    report("board_2000_vs_200", opening / openingTime(stage));
+    report("board_2000_vs_200_reload", reload / reloadTime(stage));
 }

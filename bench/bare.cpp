@@ -5,7 +5,7 @@
 
 int main(int argc, char* argv[])
 {
-    const QGuiApplication application(argc, argv);
+    QGuiApplication application(argc, argv);
     QQmlApplicationEngine engine;
     engine.loadData("import QtQuick.Controls\nApplicationWindow { width: 480; height: 854; visible: true }");
     return engine.rootObjects().isEmpty() ? EXIT_FAILURE : QGuiApplication::exec();

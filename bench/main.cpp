@@ -41,7 +41,7 @@ try {
     qputenv("LC_ALL", "C.UTF-8");
     // Without a screen to keep step with, Qt idles for 5 ms before each frame.
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
-    const TimingApplication application(argc, argv);
+    TimingApplication application(argc, argv);
 
     const QMap<QString, void (*)()> groups{
         {"decode", measureDecode}, {"board", measureBoard}, {"start", measureStart}, {"shift", measureShift}};

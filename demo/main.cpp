@@ -8,7 +8,7 @@
 
 int main(int argc, char* argv[])
 {
-    const QCoreApplication application(argc, argv);
+    QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     const QStringList hotel = RegistrationCode(arguments.value(2)).fields;
     if (hotel.size() != RegistrationCode::fieldCount) {

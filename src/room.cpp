@@ -26,7 +26,7 @@ public:
 
 int main(int argc, char* argv[])
 {
-    const room application(argc, argv);
+    room application(argc, argv);
     room::setApplicationName("Tavlo");
     room::setApplicationVersion(AppDescriptor::current().versionNumber);
     room::setWindowIcon(QIcon(":/icon/rounded.png"));
@@ -37,9 +37,9 @@ int main(int argc, char* argv[])
     options.addOption({"data", "Keep settings and logs in this folder.", "folder"});
     options.process(application);
 
-    const SystemClock clock;
+    SystemClock clock;
     SystemDevice device(options.value("data"));
     LogUtil::start(device.storageFolder());
-    const Game game(device);
+    Game game(device);
     return game.window() ? room::exec() : EXIT_FAILURE;
 }

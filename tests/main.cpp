@@ -69,7 +69,7 @@ int main(int argc, char* argv[])
     qputenv("TZ", "CST-8");
     qputenv("LC_ALL", "C.UTF-8");
     testing::InitGoogleMock(&argc, argv);
-    const TestApplication application(argc, argv);
+    TestApplication application(argc, argv);
     failTestsOnWarnings();
     testing::UnitTest::GetInstance()->listeners().Append(new OneProcessPerTest);
     return RUN_ALL_TESTS();

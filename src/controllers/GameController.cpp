@@ -16,11 +16,13 @@ namespace {
 
 constexpr auto progressView = "ProgressView";
 
-/// The number comes from the server, and must not be able to make the URL mean anything but a call.
-QUrl diallerUrl(QString phone)
+/// The number comes from the server, and must not be able to make the URL mean anything but a call. Of a
+/// field such as "8888 6666转801" or "138…/139…" only the first number is dialled.
+QUrl diallerUrl(const QString& field)
 {
-    static const QRegularExpression notDialled("[^0-9+*#,]");
-    phone.remove(notDialled);
+    static const QRegularExpression firstNumber("[0-9+*#][0-9*# ()-]*");
+    static const QRegularExpression layout("[ ()-]");
+    QString phone = firstNumber.match(field).captured().remove(layout);
     return phone.isEmpty() ? QUrl() : QUrl("tel:" + phone.replace('#', "%23"));
 }
 
@@ -57,7 +59,7 @@ void GameController::postConstruct()
             m_busy.clear(); // the overlay goes with the old root
     });
 
-    timer.startRepeating(3000ms, [this] { getMsgListCollection(); });
+    timer.startRepeating(3000ms, [this] { onTimerHandler(); });
 }
 
 bool GameController::errorMessageFunction(const Fault& errorMessage)

@@ -32,6 +32,7 @@ private:
     void showBusyProgress(const Event& event);
     void hideProgressView(const Event& event);
 
+    void onTimerHandler() { getMsgListCollection(); }
     void getMsgListCollection();
     void roomCheck_ResultHander(const amf::Value& detail);
     void playNotificationSound();

@@ -28,8 +28,14 @@ void FilterTabs::cleanIndex()
     emit isMoreChanged();
 }
 
-void FilterTabs::choose(int index)
+void FilterTabs::tabBar_triggeredHander(int index)
 {
     if (index != m_currentIndex)
         setIndex(index);
+}
+
+void FilterTabs::moreButton_triggeredHander(bool isMore)
+{
+    m_isMore = isMore;
+    emit isMoreChanged();
 }

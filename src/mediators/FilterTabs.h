@@ -26,7 +26,8 @@ public:
     void cleanIndex();
 
     /// The user's tap on a tab or on a tile of the grid.
-    Q_INVOKABLE void choose(int index);
+    Q_INVOKABLE void tabBar_triggeredHander(int index);
+    Q_INVOKABLE void moreButton_triggeredHander(bool isMore);
 
 signals:
     void labelsChanged();

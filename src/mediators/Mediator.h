@@ -16,6 +16,9 @@ public:
     Q_INVOKABLE void attach(QObject* view);
     Q_INVOKABLE void detach(QObject* view);
 
+    /// Called by a tab page, which stays when the user moves to another.
+    Q_INVOKABLE virtual void pageLeft() { showing.closePopUps(); }
+
     /// The header's back button.
     Q_INVOKABLE virtual void backButton_triggeredHandler();
 

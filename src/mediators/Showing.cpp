@@ -31,6 +31,7 @@ void Showing::end()
 {
     hideBusy();
     m_lifetime.reset();
+    closePopUps();
 }
 
 void Showing::after(Clock::Duration delay, std::function<void()> action) const
@@ -68,7 +69,7 @@ Delegate::FaultCallback Showing::afterHidingBusy(const Delegate::FaultCallback& 
 void Showing::adopt(PopUp* popUp) const
 {
     if (popUp && isOn())
-        connect(lifetime(), &QObject::destroyed, popUp, &PopUp::close);
+        connect(this, &Showing::popUpsUnwanted, popUp, &PopUp::close);
     else if (popUp)
         popUp->close();
 }

@@ -66,6 +66,7 @@ public:
         return popUp;
     }
     void adopt(PopUp* popUp) const;
+    void closePopUps() { emit popUpsUnwanted(); }
     void alert(const QString& text, const QString& title, const Alert::Buttons& buttons = {{"确定"}});
     /// Asks before a change.
     void confirm(const QString& text, const std::function<void()>& action);
@@ -94,6 +95,7 @@ public:
 
 signals:
     void writingChanged();
+    void popUpsUnwanted();
 
 private:
     template <typename T>

@@ -22,6 +22,7 @@ void LoginManager::loadInfos(const std::optional<QStringList>& args, bool invoke
     m_storedPassword = {};
     for (const QString& option : *args)
         applyOption(QStringView(option).left(3), option.mid(3).trimmed());
+    m_storedFor = m_username;
     if (keepSave != KEEP_USER_AND_PWD || !m_storedPassword.isNone() || !m_secretStore)
         return;
 
@@ -73,6 +74,7 @@ void LoginManager::keepPassword()
 {
     const int request = ++m_secretRequests;
     m_storedPassword = {};
+    m_storedFor = m_username;
     if (!m_secretStore)
         return;
     if (keepSave != KEEP_USER_AND_PWD)

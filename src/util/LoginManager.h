@@ -22,8 +22,8 @@ public:
     QString toString() const;
     /// Stores the password when the user asked for that, and removes the stored one otherwise.
     void keepPassword();
-    /// The only password that may be filled in for the next person: never one that was merely typed.
-    const Text& storedPassword() const { return m_storedPassword; }
+    /// The only password that may be filled in: never one that was merely typed, nor another account's.
+    Text storedPassword() const { return m_username == m_storedFor ? m_storedPassword : Text(); }
 
     const Text& username() const { return m_username; }
     /// Accounts are upper case.
@@ -50,5 +50,6 @@ private:
     Text m_username;
     Text m_url;
     Text m_storedPassword;
+    Text m_storedFor;
     int m_secretRequests = 0; // only the answer to the latest counts
 };

@@ -40,8 +40,11 @@ bool ServerUrlUtil::isNoMessageEdition(const Text& clientType, const Text& clien
 void ServerUrlUtil::getFastSpeedUrl(const QString& urlStr, Callback callBack)
 {
     m_callBack = std::move(callBack);
-    for (const QString& line : urlStr.split(','))
+    for (const QString& line : urlStr.split(',', Qt::SkipEmptyParts))
         m_lines.push_back({completed(line)});
+    // Completed, an empty line would make the web context a host name, and the password would go there.
+    if (m_lines.empty())
+        m_lines.emplace_back();
     connectUrl2(0, 0);
 }
 

@@ -5,9 +5,7 @@ import Tavlo.Container
 Window {
     id: window
 
-    // A phone stays upright, and its window gets lower only because the keyboard is out.
-    readonly property bool isPhone: Qt.platform.os === "android" || Qt.platform.os === "ios"
-    readonly property real factor: Math.max(1, isPhone ? width : Math.min(width, height)) / Theme.designWidth
+    readonly property real factor: Math.max(1, Theme.isPhone ? width : Math.min(width, height)) / Theme.designWidth
 
     width: Theme.designWidth
     height: 854
@@ -57,7 +55,6 @@ Window {
 
             Repeater {
                 model: ViewManager.popUps
-                onCountChanged: shield.raise()
 
                 Loader {
                     required property PopUp popUp
@@ -72,6 +69,13 @@ Window {
 
         TapShield {
             id: shield
+
+            Connections {
+                target: ViewManager.popUps
+
+                function onRowsInserted() { shield.raise(); }
+                function onRowsRemoved() { shield.raise(); }
+            }
         }
     }
 }

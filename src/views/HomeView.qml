@@ -6,7 +6,6 @@ import Tavlo.Mediators
 TabPage {
     objectName: "HomeView"
     mediator: HomeViewMediator
-    onIsCurrentChanged: HomeViewMediator.search.closeList()
 
     Connections {
         target: HomeViewMediator

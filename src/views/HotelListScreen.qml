@@ -11,6 +11,7 @@ PanelScreen {
     LineScrollContainer {
         id: codeRow
         height: 88
+        captionName: "_lblRegistNo"
         caption: "注册码"
         captionWidth: 64
 

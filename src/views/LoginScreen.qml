@@ -50,6 +50,7 @@ View {
                     text: LoginScreenMediator.title
                 }
                 LoginField {
+                    captionName: "_btnUsername"
                     caption: "帐号"
                     field.objectName: "txtUsername"
                     field.text: LoginScreenMediator.username
@@ -58,6 +59,7 @@ View {
                 }
                 LoginField {
                     id: password
+                    captionName: "_btnPassword"
                     caption: "密码"
                     field.objectName: "txtPassword"
                     field.echoMode: TextInput.Password

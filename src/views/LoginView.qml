@@ -6,15 +6,16 @@ import Tavlo.Mediators
 T.StackView {
     id: navigator
 
+    readonly property var screens: ({ "loginMain": "LoginScreen.qml", "hotelList": "HotelListScreen.qml" })
     // 1 on the way to the hotel list, -1 on the way back.
     property int direction: 1
 
-    function show(screen: string, towards: int) {
-        direction = towards;
-        replace(null, Qt.resolvedUrl(screen + ".qml"), T.StackView.ReplaceTransition);
+    function show(screenId: string) {
+        direction = screenId === "hotelList" ? 1 : -1;
+        replace(null, Qt.resolvedUrl(screens[screenId]), T.StackView.ReplaceTransition);
     }
 
-    initialItem: "LoginScreen.qml"
+    initialItem: screens["loginMain"]
 
     replaceEnter: Transition {
         NumberAnimation {
@@ -37,11 +38,11 @@ T.StackView {
     Connections {
         target: LoginScreenMediator
 
-        function onShowHotelList() { navigator.show("HotelListScreen", 1); }
+        function onShowHotelList() { navigator.show("hotelList"); }
     }
     Connections {
         target: HotelListScreenMediator
 
-        function onComplete() { navigator.show("LoginScreen", -1); }
+        function onComplete() { navigator.show("loginMain"); }
     }
 }

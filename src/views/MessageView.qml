@@ -23,8 +23,7 @@ TabPage {
             required property string texture
             required property string descript
 
-            minimumHeight: 84
-            maximumLineCount: 3
+            styleName: "CUSTOM_ITEMRENDER_LIST"
             text: descript
             iconTexture: texture
             onDownChanged: down ? MessageViewMediator.touchBegan() : MessageViewMediator.touchEnded()

@@ -5,15 +5,6 @@ import Tavlo
 import Tavlo.Mediators
 
 PanelScreen {
-    id: screen
-
-    function submit() {
-        InputMethod.commit();
-        // A keyboard may hand over its unfinished word late, or not at all.
-        txtTaNo.text = txtTaNo.displayText;
-        PayItemListScreenMediator.btnOk_triggeredHander(txtTaNo.text);
-    }
-
     objectName: "PayItemListScreen"
     mediator: PayItemListScreenMediator
     title: "迷你吧录入"
@@ -42,7 +33,7 @@ PanelScreen {
         anchors.bottom: parent.bottom
         width: parent.width
         height: form.implicitHeight + Theme.gap + Theme.margin
-        color: Theme.surface
+        color: Theme.containerStyles["WHITE_CONTAINER"]
 
         Hairline {}
         GridLayout {
@@ -79,14 +70,13 @@ PanelScreen {
                 maximumLength: 50
                 Accessible.name: "单号"
             }
-            Button {
+            SubmitButton {
                 objectName: "btnOK"
                 Layout.columnSpan: 2
                 Layout.fillWidth: true
-                // Taking the focus would put the keyboard away, and the button would slip from under the finger.
-                focusPolicy: Qt.TabFocus
-                text: "提交"
-                onClicked: screen.submit()
+                // A keyboard may hand over its unfinished word late, or not at all.
+                onAboutToSubmit: txtTaNo.text = txtTaNo.displayText
+                onSubmitted: PayItemListScreenMediator.btnOk_triggeredHander(txtTaNo.text)
             }
         }
     }

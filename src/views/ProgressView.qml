@@ -5,18 +5,27 @@ import Tavlo.Mediators
 View {
     id: view
 
-    // For a download, the owner sets the bar's value from 0 to 100.
-    property bool isDownload: false
-    property alias value: progress.value
+    readonly property bool isDownload: ProgressViewMediator.isDownload
+    property real sweep
     property bool wasResized: false
 
+    function updateDisplayList() { wasResized = true; }
+
     mediator: ProgressViewMediator
+
+    NumberAnimation on sweep {
+        running: !view.isDownload
+        from: 0
+        to: 1
+        duration: 5000
+        loops: Animation.Infinite
+    }
 
     Connections {
         target: view.Window.window
 
-        function onWidthChanged() { view.wasResized = true; }
-        function onHeightChanged() { view.wasResized = true; }
+        function onWidthChanged() { view.updateDisplayList(); }
+        function onHeightChanged() { if (!Theme.isPhone) view.updateDisplayList(); }
     }
 
     Backdrop {
@@ -32,6 +41,7 @@ View {
         y: 270
         width: view.width - 2 * x
         to: view.isDownload ? 100 : 1
+        value: view.isDownload ? ProgressViewMediator.value : view.sweep
         Accessible.name: "请稍候"
 
         // So that the bar stands out on whatever the screen shows there.
@@ -42,14 +52,6 @@ View {
             radius: height / 2
             color: Theme.surface
             border.color: Theme.line
-        }
-
-        NumberAnimation on value {
-            running: !view.isDownload
-            from: 0
-            to: 1
-            duration: 5000
-            loops: Animation.Infinite
         }
     }
 }

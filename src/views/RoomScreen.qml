@@ -111,6 +111,7 @@ PanelScreen {
             LineScrollContainer {
                 id: remarkLine
                 objectName: "roomCheckLineContainer"
+                captionName: "lblRemark"
                 caption: "备注："
                 captionWidth: 60
 
@@ -135,12 +136,11 @@ PanelScreen {
                 text: "取消"
                 onClicked: RoomScreenMediator.cancelButton_triggeredHander()
             }
-            Button {
+            SubmitButton {
                 objectName: "btnOK"
                 Layout.fillWidth: true
                 enabled: !RoomScreenMediator.writing
-                text: "提交"
-                onClicked: RoomScreenMediator.OKButton_triggeredHander(txtRemark.text)
+                onSubmitted: RoomScreenMediator.OKButton_triggeredHander(txtRemark.text)
             }
         }
     }

@@ -279,6 +279,26 @@ TEST_F(Board, AQuestionSendsTheRoomsItNamedThoughAReloadCameBetween)
     EXPECT_THAT(sent("updateRoomSta").at(1), ElementsAre("104,", "R"));
 }
 
+TEST_F(Board, AFingerThatRestsThroughAReloadSelectsNoOtherRoom)
+{
+    openBoard();
+    tap(tab("空脏"));
+    server().on("updateRoomSta", Mishap::hold());
+    select({"104"});
+    act("干净房");
+    answer();
+
+    const QPointF firstTile = centreOf("room_104");
+    press(firstTile);
+    server().release();
+    settle();
+    wait(100ms);
+    ASSERT_FALSE(shows("room_104"));
+    release(firstTile);
+    settle();
+    EXPECT_FALSE(shows("selectedSkin"));
+}
+
 TEST_F(Board, AReleaseWhoseSelectionAReloadClearedSendsNothing)
 {
     openBoard();

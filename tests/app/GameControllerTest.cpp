@@ -2,6 +2,7 @@
 
 #include "controllers/GameController.h"
 #include "events/EventTypes.h"
+#include "mediators/ProgressViewMediator.h"
 #include "util/RegistrationCode.h"
 
 namespace {
@@ -134,7 +135,7 @@ TEST_F(BusyOverlay, ForADownloadTheBarStandsWhereItsOwnerPutsIt)
     };
     const auto position = [this] { return item("progress").property("position").toReal(); };
     show();
-    QQuickItem* overlay = item("progress").parentItem();
+    QObject* overlay = ProgressViewMediator::create(nullptr, nullptr);
     overlay->setProperty("isDownload", true);
     overlay->setProperty("value", 40);
     animate(2500ms);

@@ -169,6 +169,31 @@ TEST_F(Login, NeverOffersAPasswordThatWasOnlyTyped)
     EXPECT_EQ(password(), "");
 }
 
+TEST_F(Login, NeverOffersOneAccountsPasswordToAnother)
+{
+    rememberHotel();
+    start();
+    tap("chkSavePwd");
+    login("HK1");
+    logout();
+    server().on("loginCenter", Mishap::answer("faultCode=500;"));
+    login("HK2");
+    answer();
+    tap("btnSwitchHotel");
+    back();
+    EXPECT_EQ(text("txtUsername"), "HK2");
+    EXPECT_EQ(password(), "");
+}
+
+TEST_F(Login, AHotelWithoutALineSendsThePasswordNowhere)
+{
+    start();
+    registerAndChoose(codeOf("H1|无线路|||,"), "无线路");
+    login();
+    EXPECT_EQ(QUrl(ServiceLocator::getInstance().defaultEndpoint).host(), "");
+    EXPECT_EQ(answer(), "失败: 登录失败，服务器地址可能不正确");
+}
+
 TEST_F(Login, TheBusyOverlayHoldsTouchesAndKeys)
 {
     server().on("loginCenter", Mishap::hold());

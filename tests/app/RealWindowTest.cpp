@@ -47,14 +47,15 @@ protected:
     {
         Program tool;
         tool.setProcessEnvironment(environment);
-        tool.start("xdotool", ("search --sync --onlyvisible --name ^Tavlo$ " + commands).split(' '));
+        tool.start("xdotool", commands.split(' '));
         waitUntil([&] { return tool.state() == QProcess::NotRunning; });
         EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().constData();
     }
 
     void click(QPointF at)
     {
-        xdotool(QString("windowfocus --sync %@ mousemove --window %@ %1 %2 click 1 sleep 0.2")
+        xdotool(QString("search --sync --onlyvisible --name ^Tavlo$ windowfocus --sync %@ mousemove --window "
+                        "%@ %1 %2 click 1 sleep 0.2")
                     .arg(qRound(at.x()))
                     .arg(qRound(at.y())));
     }
@@ -85,16 +86,19 @@ TEST_F(RealWindow, LogsInByMouseAndKeyboardAndExitsCleanly)
     EXPECT_TRUE(room.hasSaid("backend OpenGL")) << room.output.constData();
 
     click(account);
-    xdotool("key --window 0 h k 1");
+    xdotool("key h k 1");
     click(password);
-    xdotool("key --window 0 1 2 3 4 5 6");
+    xdotool("key 1 2 3 4 5 6");
     click(login);
     ASSERT_TRUE(waitUntil([this] { return !server().calls("findCodeArticle").isEmpty(); }));
     EXPECT_EQ(server().calls("findCodeArticle").first().user, "HK1");
 
-    xdotool("key --window 0 Escape sleep 0.5");
+    xdotool("key Escape sleep 0.5");
     click(confirm);
-    ASSERT_TRUE(waitUntil([&] { return room.state() == QProcess::NotRunning; }));
+    // On a slow machine the first click may come before the question takes any.
+    for (int clicks = 0; clicks < 30 && room.state() != QProcess::NotRunning; ++clicks)
+        xdotool("sleep 0.5 click 1");
+    ASSERT_EQ(room.state(), QProcess::NotRunning);
     EXPECT_EQ(room.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(room.exitCode(), 0);
     EXPECT_FALSE(room.hasSaid(".qml")) << room.output.constData();

@@ -193,6 +193,18 @@ TEST_F(RoomChecks, AFailureKeepsTheRemarkForAnotherTry)
                 ElementsAre(remark + "-移动端操作"));
 }
 
+TEST_F(RoomChecks, ASwipeDoesNotLeaveAStepThatIsUnderWay)
+{
+    login();
+    open("查房:102");
+    server().on("updateRoomCheck", Mishap::hold());
+    tap("list/查房");
+    drag("infoSheet", {0, -120});
+    server().release();
+    settle();
+    EXPECT_EQ(answer(), "操作提示: 操作成功");
+}
+
 TEST_F(RoomChecks, AnAnswerForAnEarlierMessageLeavesTheNextAlone)
 {
     login();

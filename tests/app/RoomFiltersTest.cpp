@@ -47,7 +47,7 @@ TEST(RoomFilters, EachPassesItsRoomsOnly)
     for (const auto& [members, expected] : cases) {
         QStringList passed;
         for (const QString& code : codes) {
-            if (roomFilters::testFor(code)(roomWith(members)))
+            if (roomFilters::roomsFilterFun(code)(roomWith(members)))
                 passed.append(code);
         }
         EXPECT_EQ(passed.join(' '), expected);

@@ -83,6 +83,22 @@ TEST_F(Shell, BackDuringTheSlideOpensNothingLeftFromAnEarlierLogin)
     EXPECT_THAT(beans().theModel.screenVector, ElementsAre("showContactDetail"));
 }
 
+TEST_F(Shell, ATabsQuestionGoesWhenTheBackKeyLeavesTheTab)
+{
+    login();
+    tap("tabBar/设置");
+    tap("logoutButton");
+    back();
+    EXPECT_THAT(alerts(), IsEmpty());
+
+    tap("btnSearch");
+    tap("key_1");
+    tap("key_call");
+    ASSERT_THAT(alerts(), SizeIs(1));
+    back();
+    EXPECT_THAT(alerts(), IsEmpty());
+}
+
 TEST_F(Shell, AStepBackOnAnEmptyStackChangesNothing)
 {
     login();
@@ -161,7 +177,7 @@ TEST_F(Shell, CallsWhatWasTypedOrFoundAfterAsking)
 
 TEST_F(Shell, ContactLinesCallTheirNumberAndNothingElse)
 {
-    server().execute("update user_contact set mobile = '138 0000-0001?x=/#5' where name = '李晓梅'");
+    server().execute("update user_contact set mobile = '(138) 0000-0001#5/139?x=' where name = '李晓梅'");
     login();
     tap("tabBar/联系");
     screenshot("contacts");
@@ -171,7 +187,7 @@ TEST_F(Shell, ContactLinesCallTheirNumberAndNothingElse)
 
     tap(texts("list").filter("[空]").at(0));
     EXPECT_THAT(alerts(), IsEmpty());
-    tap("李晓梅   [客房部]   [138 0000-0001?x=/#5]");
+    tap("李晓梅   [客房部]   [(138) 0000-0001#5/139?x=]");
     EXPECT_EQ(answer("确认"), "提示: 确认呼叫 李晓梅");
     EXPECT_THAT(device.urls, ElementsAre("tel:13800000001%235"));
 

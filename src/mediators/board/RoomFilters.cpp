@@ -33,6 +33,11 @@ Test with(Text Room::*field, const QString& value)
     return [field, value](const Room& room) { return room.*field == value; };
 }
 
+qsizetype getNumByFilterCode(const QList<Room>& rooms, const QString& code)
+{
+    return std::count_if(rooms.begin(), rooms.end(), roomsFilterFun(code));
+}
+
 /// Empty for a filter that keeps the label it came with.
 QString nameOf(const RoomFilter& filter, const std::optional<RoomStaClass>& scheme)
 {
@@ -42,7 +47,7 @@ QString nameOf(const RoomFilter& filter, const std::optional<RoomStaClass>& sche
 
 } // namespace
 
-Test testFor(const QString& code)
+Test roomsFilterFun(const QString& code)
 {
     static const QHash<QString, Test> tests{
         {"all", [](const Room&) { return true; }},
@@ -90,9 +95,7 @@ void count(HotelData& hotel)
         if (const Text floor = floorOf(filter.code); !floor.isNone()) {
             filter.descript = filter.descript2 + '\n' + QString::number(roomsOnFloor.value(floor.str()));
         } else if (const QString name = nameOf(filter, hotel.roomStaClass); !name.isEmpty()) {
-            const auto passing =
-                std::count_if(hotel.rooms.cbegin(), hotel.rooms.cend(), testFor(filter.code));
-            filter.descript = name + '\n' + QString::number(passing);
+            filter.descript = name + '\n' + QString::number(getNumByFilterCode(hotel.rooms, filter.code));
         }
     }
 }

@@ -8,7 +8,7 @@ namespace roomFilters {
 using Test = std::function<bool(const RealTimeRoomSta&)>;
 
 /// An unknown code passes no room.
-Test testFor(const QString& code);
+Test roomsFilterFun(const QString& code);
 
 /// Puts into each filter's label its name and, on a second line, how many rooms pass it.
 void count(HotelData& hotel);

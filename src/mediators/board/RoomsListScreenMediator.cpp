@@ -80,6 +80,10 @@ void RoomsListScreenMediator::showLabels()
 
 void RoomsListScreenMediator::setIndexData(int index)
 {
-    m_tiles.setRooms({theModel.rooms, roomFilters::testFor(theModel.roomFilter.value(index).code)},
-                     theModel.roomStaClass);
+    m_tiles.setRooms(filterRooms(theModel.roomFilter.value(index).code), theModel.roomStaClass);
+}
+
+RoomTiles::Rooms RoomsListScreenMediator::filterRooms(const QString& currentCode) const
+{
+    return {theModel.rooms, roomFilters::roomsFilterFun(currentCode)};
 }

@@ -40,6 +40,7 @@ private:
     void calcRmNum();
     void showLabels();
     void setIndexData(int index);
+    RoomTiles::Rooms filterRooms(const QString& currentCode) const;
 
     void roomStaPicker_hander(const QString& label, const std::function<void(const RoomList&)>& action);
     RoomList requireSelection();

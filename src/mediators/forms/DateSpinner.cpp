@@ -9,12 +9,9 @@ DateSpinner::DateSpinner(QString title, Buttons buttons, const QDateTime& date, 
     , m_minDate(minDate.isValid() ? DateUtils::dayOf(minDate) : QDate(1, 1, 1))
     , m_maxDate(maxDate.isValid() ? DateUtils::dayOf(maxDate) : QDate(3000, 12, 31))
 {
-    connect(&m_year, &VMNumericStepper::change, this,
-            [this](int year) { dateChangeHandler(year, m_month.value(), m_day.value()); });
-    connect(&m_month, &VMNumericStepper::change, this,
-            [this](int month) { dateChangeHandler(m_year.value(), month, m_day.value()); });
-    connect(&m_day, &VMNumericStepper::change, this,
-            [this](int day) { dateChangeHandler(m_year.value(), m_month.value(), day); });
+    connect(&m_year, &VMNumericStepper::change, this, &DateSpinner::yearDateChangeHandler);
+    connect(&m_month, &VMNumericStepper::change, this, &DateSpinner::monthDateChangeHandler);
+    connect(&m_day, &VMNumericStepper::change, this, &DateSpinner::dayDateChangeHandler);
     setDateData();
 }
 

@@ -26,6 +26,9 @@ public:
 
 private:
     void setDateData();
+    void yearDateChangeHandler(int year) { dateChangeHandler(year, m_month.value(), m_day.value()); }
+    void monthDateChangeHandler(int month) { dateChangeHandler(m_year.value(), month, m_day.value()); }
+    void dayDateChangeHandler(int day) { dateChangeHandler(m_year.value(), m_month.value(), day); }
     void dateChangeHandler(int year, int month, int day);
 
     QDateTime m_date;

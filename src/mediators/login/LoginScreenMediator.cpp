@@ -51,6 +51,7 @@ void LoginScreenMediator::viewAdded()
 void LoginScreenMediator::viewRemoved()
 {
     m_password.clear();
+    remembered().password = remembered().storedPassword();
 }
 
 void LoginScreenMediator::findHotel()

@@ -89,7 +89,9 @@ void PayItemListScreenMediator::btnOk_triggeredHander(const QString& taNo)
         showing.showError("请选择商品再进行结账");
         return showing.goBack();
     }
-    m_posting.start({lookup.folio(), theModel.currentRoomNo(), taNo, m_lines.items()});
+    if (showing.require(std::isfinite(CartLine::getTotal(m_lines.items())),
+                        "入账失败")) // an article without a price
+        m_posting.start({lookup.folio(), theModel.currentRoomNo(), taNo, m_lines.items()});
 }
 
 void PayItemListScreenMediator::backButton_triggeredHandler()

@@ -51,7 +51,7 @@ void PostingLoop::getDetailAndSaveAccount()
     m_showing
         .call<FCommonFacadedelegate>(
             {.result = std::bind_front(&PostingLoop::findCodeTransaction_ResultHander, this),
-             .fault = [this](const Fault&) { stopWith(noSuchCode); },
+             .fault = [this](const Fault&) { findCodeTransaction_FaultHander(); },
              .taken = [this](const Fault&) { stopWith(failed); }})
         .listBySql(queryFor(curTaCode()));
 }
@@ -59,7 +59,7 @@ void PostingLoop::getDetailAndSaveAccount()
 void PostingLoop::findCodeTransaction_ResultHander(const amf::Value& reply)
 {
     if (reply.items().empty()) {
-        stopWith(noSuchCode);
+        findCodeTransaction_FaultHander();
         return m_showing.goBack();
     }
     m_step = Step::Posting;
@@ -71,8 +71,13 @@ void PostingLoop::findCodeTransaction_ResultHander(const amf::Value& reply)
     // The global hook must come second: on a lost session it ends the showing, and the refused lines have to
     // be back in the cart by then.
     delegate.useErrorMessageFunction = false;
-    const Sale part = m_sale.under(curTaCode());
+    const Sale part = m_sale.detailFilter(curTaCode());
     delegate.saveAccountArticle(part.getAccount(reply.items().front()), part.getArticleDetail());
+}
+
+void PostingLoop::findCodeTransaction_FaultHander()
+{
+    stopWith(noSuchCode);
 }
 
 void PostingLoop::saveArticleAccount_ResultHander()

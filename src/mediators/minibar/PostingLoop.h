@@ -31,6 +31,7 @@ private:
     QString curTaCode() const { return m_sale.lines.first().taCode(); }
     void getDetailAndSaveAccount();
     void findCodeTransaction_ResultHander(const amf::Value& reply);
+    void findCodeTransaction_FaultHander();
     void saveArticleAccount_ResultHander();
     void saveArticleAccount_FaultHander(const Fault& fault);
     void stop();

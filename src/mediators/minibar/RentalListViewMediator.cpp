@@ -14,7 +14,9 @@ constexpr auto queryFailed = "查询失败.";
 
 void RentalListViewMediator::viewAdded()
 {
-    m_lookup.checkMasterIsInI({.accepted = [this] { getRentalList(); }});
+    m_lookup.checkMasterIsInI(
+        {.accepted = [this] { getRentalList(); },
+         .unanswered = [this] { showing.showMessage(MessageBoxEvent::FATAL, queryFailed); }});
 }
 
 void RentalListViewMediator::getRentalList()
@@ -29,8 +31,9 @@ void RentalListViewMediator::returnButton_triggreHander()
     const Row* rental = selectedRow();
     if (!rental || (*rental)["sta"].toString() == returned)
         return showing.showMessage(MessageBoxEvent::WARN, "请选择使用中的记录操作.");
-    write<ZiruVerFacadeDelegate>(&RentalListViewMediator::updateRentalSuccess,
-                                 &RentalListViewMediator::updateRentalFault)
+    write<ZiruVerFacadeDelegate>(
+        &RentalListViewMediator::updateRentalSuccess, &RentalListViewMediator::updateRentalFault,
+        {.lateFault = std::bind_front(&RentalListViewMediator::updateRentalFault, this)})
         .updateRentalForZiruVer(UserManager::getHotelGroupId(), UserManager::getHotelId(),
                                 (*rental)["id"].toNumber(), returned);
 }

@@ -14,14 +14,14 @@ void RoomRecordsMediator::viewRemoved()
 void RoomRecordsMediator::loadRows(const QString& listCode, const QString& filter, const QString& failure)
 {
     // Also when the line is down: whoever checks a doubtful posting would take silence for "not booked".
-    const auto report = [this, failure](const Fault&) {
+    const auto findAccountIn_FaultHander = [this, failure](const Fault&) {
         showing.showMessage(MessageBoxEvent::FATAL, failure);
     };
     showing
         .call<FCommonFacadedelegate>(
             {.result = std::bind_front(&RoomRecordsMediator::findAccountIn_ResultHander, this),
-             .fault = report,
-             .taken = report})
+             .fault = findAccountIn_FaultHander,
+             .taken = findAccountIn_FaultHander})
         .listBySyslistMeta(UserManager::getHotelGroupId(), UserManager::getHotelId(), listCode, filter);
 }
 

@@ -3,7 +3,7 @@
 #include "util/DateUtils.h"
 #include "util/UserManager.h"
 
-Sale Sale::under(const QString& taCode) const
+Sale Sale::detailFilter(const QString& taCode) const
 {
     Sale part = *this;
     part.lines.removeIf([&](const CartLine& line) { return line.taCode() != taCode; });

@@ -12,7 +12,8 @@ struct Sale {
     QString taNo;
     CartLines lines;
 
-    Sale under(const QString& taCode) const;
+    /// The sale of the lines under one charge code, and of all the others.
+    Sale detailFilter(const QString& taCode) const;
     Sale without(const QString& taCode) const;
 
     /// The records for a sale under one charge code.

@@ -13,21 +13,22 @@ void ReleasePickers::releaseOutOfOrder()
 
 void ReleasePickers::releaseTemporary()
 {
-    const auto with = [this](const Right& right) {
-        return [this, right] {
-            if (m_showing.requireRight(right))
-                askForState(Kind::TMP);
-        };
-    };
+    const auto with = [this](const Right& side) { return [this, side] { roomStatePicker2_hander(side); }; };
     m_showing.open<PickerList>(
         "解除临时态", PickerList::Buttons{{"总台设置", with(Right::ReleaseFrontOfficeTemporary)},
                                           {"客房中心设置", with(Right::ReleaseHousekeepingTemporary)}});
 }
 
-void ReleasePickers::askForState(Kind kind)
+void ReleasePickers::roomStatePicker2_hander(const Right& side)
 {
-    const auto to = [this, kind](const char* sta) {
-        return [this, kind, sta] { doReleaseState(kind, sta); };
+    if (m_showing.requireRight(side))
+        askForState(Kind::TMP);
+}
+
+void ReleasePickers::askForState(Kind alertHanderType)
+{
+    const auto to = [this, alertHanderType](const char* sta) {
+        return [this, alertHanderType, sta] { doReleaseState(alertHanderType, sta); };
     };
     const auto* picker =
         m_showing.open<PickerList>("解除后的房态", PickerList::Buttons{{"干净", to("R")},
@@ -38,12 +39,12 @@ void ReleasePickers::askForState(Kind kind)
     QObject::connect(picker, &PickerList::dismissed, m_screen.cancelled);
 }
 
-void ReleasePickers::doReleaseState(Kind kind, const QString& sta) const
+void ReleasePickers::doReleaseState(Kind alertHanderType, const QString& sta) const
 {
     const QString rooms = m_screen.rooms();
     if (rooms.isEmpty())
         return;
-    if (kind == Kind::OOO)
+    if (alertHanderType == Kind::OOO)
         m_screen.delegate().updateRoomStaOSForCancel(rooms, sta);
     else
         m_screen.delegate().updateRoomStaTMPForCancel(rooms, sta, {});

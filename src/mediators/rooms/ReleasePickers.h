@@ -23,8 +23,9 @@ public:
 private:
     enum class Kind { OOO, TMP };
 
-    void askForState(Kind kind);
-    void doReleaseState(Kind kind, const QString& sta) const;
+    void roomStatePicker2_hander(const Right& side);
+    void askForState(Kind alertHanderType);
+    void doReleaseState(Kind alertHanderType, const QString& sta) const;
 
     Showing& m_showing;
     Screen m_screen;

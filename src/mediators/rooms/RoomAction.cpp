@@ -62,7 +62,7 @@ QList<RoomAction> RoomAction::forFolio(bool isNoMessageEdition)
     return {minibar(), {"查房", showActiveCheck, messageIcon}, rental()};
 }
 
-QList<RoomAction> RoomAction::forMessage(const RoomCheckInfo& row)
+QList<RoomAction> RoomAction::setBtnRoomCheckEnable(const RoomCheckInfo& row)
 {
     if (row.isNull())
         return {};

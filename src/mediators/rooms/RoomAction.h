@@ -34,5 +34,5 @@ struct RoomAction {
     /// For a room with a guest in house.
     static QList<RoomAction> forFolio(bool isNoMessageEdition);
     /// Only the steps that the message's kind and state allow.
-    static QList<RoomAction> forMessage(const RoomCheckInfo& row);
+    static QList<RoomAction> setBtnRoomCheckEnable(const RoomCheckInfo& row);
 };

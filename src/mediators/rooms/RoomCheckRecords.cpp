@@ -31,7 +31,7 @@ RoomCheck inOwnHotel(RoomCheck check)
 
 } // namespace
 
-RoomCheck roomChecks::answerRecord(const RoomCheckInfo& row, const QString& flagSta)
+RoomCheck roomChecks::getRoomCheckList(const RoomCheckInfo& row, const QString& flagSta)
 {
     RoomCheck check = copyOf(row);
     check.sta = flagSta;
@@ -40,7 +40,7 @@ RoomCheck roomChecks::answerRecord(const RoomCheckInfo& row, const QString& flag
     return check;
 }
 
-RoomCheck roomChecks::doneRecord(const RoomCheckInfo& row)
+RoomCheck roomChecks::updateRoomCheckSta(const RoomCheckInfo& row)
 {
     const QString origin = "移动端操作";
     RoomCheck check = inOwnHotel(copyOf(row));

@@ -11,9 +11,9 @@ inline constexpr auto ANSWERED = "1";
 inline constexpr auto DONE = "9";
 
 /// Moves a message to that state, and says who answered it.
-RoomCheck answerRecord(const RoomCheckInfo& row, const QString& flagSta);
+RoomCheck getRoomCheckList(const RoomCheckInfo& row, const QString& flagSta);
 /// Ends a room check with the row's `remarkAnswer`. Whoever answered it first stays on record.
-RoomCheck doneRecord(const RoomCheckInfo& row);
+RoomCheck updateRoomCheckSta(const RoomCheckInfo& row);
 /// Asks housekeeping to check an occupied room.
 RoomCheck activeCheckRecord(const Text& rmno, const Text& accnt);
 

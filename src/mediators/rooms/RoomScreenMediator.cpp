@@ -21,7 +21,7 @@ void RoomScreenMediator::viewAdded()
     m_page.title = theModel.currentRoomNo();
     if (theModel.isRoomCheck) {
         m_page.info = roomTexts::getRoomCheckInfo(theModel.curRoomCheckInfoDto);
-        m_page.waiting = RoomAction::forMessage(theModel.curRoomCheckInfoDto);
+        m_page.waiting = RoomAction::setBtnRoomCheckEnable(theModel.curRoomCheckInfoDto);
         showEntries();
     } else {
         getData();

@@ -57,7 +57,8 @@ void RoomScreenMediator::run(RoomAction::Code action)
 void RoomScreenMediator::txtInfo_TouchHandler(double distance)
 {
     constexpr double swipe = 80;
-    if (std::abs(distance) <= swipe || !showing.isOn())
+    // Leaving would lose the answer to a write, and the step could be sent again on the way back.
+    if (std::abs(distance) <= swipe || !showing.isOn() || isWriting())
         return;
     theModel.room_info = m_page.info;
     open(MainView::ROOM_INFO);
@@ -104,7 +105,7 @@ void RoomScreenMediator::updateRoomSta_FaultHandler(const Fault& detail)
 void RoomScreenMediator::answerMessage(const Right& right, const QString& flagSta)
 {
     if (showing.requireRight(right))
-        checkStep().updateRoomCheck({roomChecks::answerRecord(theModel.curRoomCheckInfoDto, flagSta)});
+        checkStep().updateRoomCheck({roomChecks::getRoomCheckList(theModel.curRoomCheckInfoDto, flagSta)});
 }
 
 void RoomScreenMediator::requestCheck()
@@ -138,7 +139,7 @@ void RoomScreenMediator::OKButton_triggeredHander(const QString& remark)
         return;
     RoomCheckInfo& row = theModel.curRoomCheckInfoDto;
     row = row.with("remarkAnswer", Text(remark));
-    checkStep().updateRoomCheck({roomChecks::doneRecord(row)});
+    checkStep().updateRoomCheck({roomChecks::updateRoomCheckSta(row)});
 }
 
 ZiruVerFacadeDelegate RoomScreenMediator::checkStep()

@@ -13,6 +13,7 @@ HomeViewMediator::HomeViewMediator(const Beans& beans)
     connect(&m_search, &SearchInput::doSearch, this, &HomeViewMediator::doSearchHandler);
     connect(&m_search, &SearchInput::keyPressed, this, &HomeViewMediator::txtSearch_changeHandler);
     connect(&m_search, &SearchInput::picked, this, &HomeViewMediator::resultPicked);
+    connect(&m_search, &SearchInput::closed, &showing, &Showing::closePopUps); // the call key's question
 }
 
 void HomeViewMediator::viewAdded()
@@ -33,8 +34,9 @@ void HomeViewMediator::viewAdded()
     m_tiles.reset(tiles);
 }
 
-void HomeViewMediator::viewRemoved()
+void HomeViewMediator::pageLeft()
 {
+    m_keypadDelay.stop();
     m_search.closeList();
 }
 
@@ -52,10 +54,7 @@ void HomeViewMediator::list_changeHandler(int row)
 
     type = tile->event;
     emit roomWanted();
-    showing.after(100ms, [this] {
-        if (!type.isEmpty()) // unless another tile has opened its screen meanwhile
-            m_search.openList();
-    });
+    m_keypadDelay.start(100ms, [this] { m_search.openList(); });
 }
 
 void HomeViewMediator::doSearchHandler()
@@ -94,6 +93,7 @@ void HomeViewMediator::resultPicked(const SearchData& entry)
 void HomeViewMediator::changeView(const QString& screenId)
 {
     type.clear();
+    m_keypadDelay.stop();
     // Here and not when the tile is touched: a message opened in between would send the minibar to its own
     // folio.
     if (screenId == MainView::ROOM_DETAIL || screenId == MainView::PAY)

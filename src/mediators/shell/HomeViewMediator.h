@@ -18,6 +18,7 @@ public:
     SearchInput* search() { return &m_search; }
 
     Q_INVOKABLE void list_changeHandler(int row);
+    void pageLeft() override;
 
 signals:
     void roomWanted();
@@ -30,7 +31,7 @@ private:
     };
 
     void viewAdded() override;
-    void viewRemoved() override;
+    void viewRemoved() override { pageLeft(); }
 
     void doSearchHandler();
     void txtSearch_changeHandler(const QString& key);
@@ -39,6 +40,7 @@ private:
 
     ItemModel<Tile> m_tiles{{"label", &Tile::label}, {"texture", &Tile::icon}};
     SearchInput m_search;
+    Timer m_keypadDelay;
     /// The screen of a tile that waits for its room.
     QString type;
 };

@@ -1,7 +1,6 @@
 #include "NavigatorViewMediator.h"
 
 #include "business/delegates/WorkStationStatusFacadeDelegate.h"
-#include "constant/MainView.h"
 #include "events/ActionEvent.h"
 #include "util/DateUtils.h"
 #include "util/UserManager.h"
@@ -26,12 +25,12 @@ void NavigatorViewMediator::viewAdded()
         tabs.removeAt(1);
     m_tabs.reset(tabs);
     showTab(MainView::HOME);
-    refreshMsgNum();
+    refreshMsgNumFunc();
 
     whileShown(ActionEvent::DO_CHANGE_ACTION, [this] { doShowSubView(); });
-    whileShown(ActionEvent::REFRESH_MSGNUM, [this] { refreshMsgNum(); });
-    whileShown(ActionEvent::DO_CHECK_ACTION, [this] { showTab(MainView::MESSAGE); });
-    whileShown(ActionEvent::DO_SETTING_ACTION, [this] { showTab(MainView::MORE); });
+    whileShown(ActionEvent::REFRESH_MSGNUM, [this] { refreshMsgNumFunc(); });
+    whileShown(ActionEvent::DO_CHECK_ACTION, [this] { showMessage(); });
+    whileShown(ActionEvent::DO_SETTING_ACTION, [this] { showSetting(); });
     showing.onBackKey([this] { toBack(); });
     showing.after(1000ms, [this] { checkWorkStation(); });
 }
@@ -79,7 +78,7 @@ void NavigatorViewMediator::toBack()
         showTab(MainView::HOME);
 }
 
-void NavigatorViewMediator::refreshMsgNum()
+void NavigatorViewMediator::refreshMsgNumFunc()
 {
     m_messageCount = int(theModel.messageList.size());
     emit changed();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "constant/MainView.h"
 #include "mediators/Mediator.h"
 
 /// Moves between the tab pages and the sub screens, along the back stack of screen ids.
@@ -35,8 +36,10 @@ private:
     void showSubView();
     void doShowSubView();
     void showTab(const QString& id);
+    void showMessage() { showTab(MainView::MESSAGE); }
+    void showSetting() { showTab(MainView::MORE); }
     void toBack();
-    void refreshMsgNum();
+    void refreshMsgNumFunc();
     void checkWorkStation();
 
     ItemModel<Tab> m_tabs{{"label", &Tab::label},

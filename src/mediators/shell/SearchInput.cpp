@@ -19,17 +19,18 @@ void SearchInput::closeList()
     m_opening.reset();
     timer.stop();
     m_keyword.clear();
-    m_label.clear();
+    label.clear();
     m_showsPrompt = true;
     emit changed();
+    emit closed();
 }
 
 void SearchInput::press(const QString& key)
 {
     if (key.isEmpty())
-        m_label.chop(1);
+        label.chop(1);
     else if (key != CALL_KEY)
-        m_label += key;
+        label += key;
     m_showsPrompt = false;
     emit changed();
     emit keyPressed(key);

@@ -25,7 +25,7 @@ public:
 
     bool isOpen() const { return m_opening != nullptr; }
     /// The digits typed so far.
-    QString text() const { return m_label; }
+    QString text() const { return label; }
     /// The text of the last search request.
     QString keyword() const { return m_keyword; }
     ItemModel<SearchData>* dataProvider() { return &m_results; }
@@ -42,6 +42,7 @@ public:
 
 signals:
     void changed();
+    void closed();
     void keyPressed(const QString& key);
     void picked(const SearchData& entry);
     void doSearch();
@@ -49,7 +50,7 @@ signals:
 private:
     BackKey& m_backKey;
     std::unique_ptr<QObject> m_opening;
-    QString m_label;
+    QString label;
     QString m_keyword;
     bool m_showsPrompt = true;
     Timer timer;

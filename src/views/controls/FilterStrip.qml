@@ -49,7 +49,7 @@ Item {
 
     Flickable {
         id: tabScrollContainer
-        objectName: "tabBar"
+        objectName: "tabScrollContainer"
         width: strip.width - (strip.overflows ? btnMore.width : 0)
         height: strip.rowHeight
         contentWidth: tabBar.width
@@ -66,6 +66,7 @@ Item {
 
         Row {
             id: tabBar
+            objectName: "tabBar"
 
             Repeater {
                 id: repeater
@@ -81,7 +82,7 @@ Item {
                     text: strip.tabs.labels[index] ?? ""
                     isSelected: index === strip.tabs.currentIndex
                     onImplicitWidthChanged: strip.measure()
-                    onClicked: strip.tabs.choose(index)
+                    onClicked: strip.tabs.tabBar_triggeredHander(index)
                 }
             }
         }
@@ -95,7 +96,7 @@ Item {
         height: strip.rowHeight
         visible: strip.overflows
         isSelected: strip.tabs.isMore
-        onToggled: strip.tabs.isMore = isSelected
+        onToggled: strip.tabs.moreButton_triggeredHander(isSelected)
 
         Rectangle {
             width: Theme.hairline
@@ -121,7 +122,7 @@ Item {
 
             descript: strip.tabs.labels[index] ?? ""
             isSelected: index === strip.tabs.currentIndex
-            onFlipped: strip.tabs.choose(index)
+            onFlipped: strip.tabs.tabBar_triggeredHander(index)
         }
     }
 }

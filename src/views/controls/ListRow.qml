@@ -7,10 +7,10 @@ T.ItemDelegate {
     id: control
 
     property string iconTexture
-    property string accessory: "accessoryDrillDownIconTexture"
-    property int minimumHeight: Theme.rowHeight
-    // 0 for no limit.
-    property int maximumLineCount: 0
+    property string styleName
+    readonly property var look: Theme.rowStyles[styleName]
+    property string accessory: look.accessory
+    property int minimumHeight: look.height
     readonly property int patchSize: Math.min(48, minimumHeight - 12)
 
     width: parent ? parent.width : 0
@@ -57,8 +57,8 @@ T.ItemDelegate {
         text: control.text
         font: control.font
         wrapMode: Text.Wrap
-        maximumLineCount: control.maximumLineCount || undefined
-        elide: control.maximumLineCount ? Text.ElideRight : Text.ElideNone
+        maximumLineCount: control.look.lines || undefined
+        elide: control.look.lines ? Text.ElideRight : Text.ElideNone
         Accessible.ignored: true
     }
 }

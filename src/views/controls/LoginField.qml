@@ -6,6 +6,7 @@ Rectangle {
     id: box
 
     property alias caption: caption.text
+    property alias captionName: caption.objectName
     property alias field: field
 
     width: parent ? parent.width : 0

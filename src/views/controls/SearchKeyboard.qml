@@ -27,7 +27,7 @@ Item {
             required property string name
 
             text: name
-            accessory: "keyboradAccessoryDrillDownIconTexture"
+            styleName: "KEYBORAD_LIST"
             onClicked: keyboard.input.pick(index)
         }
     }
@@ -37,7 +37,7 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
         height: 4 * keyboard.keyHeight + 5 * Theme.margin
-        color: Theme.pressed
+        color: Theme.containerStyles["BLACK_CONTAINER"]
 
         Grid {
             x: Theme.margin

@@ -17,6 +17,9 @@ GridView {
     signal dragDown
 
     function restart() {
+        // Lets go of a finger that rests on a tile, which may be another room's now.
+        enabled = false;
+        enabled = true;
         cancelFlick();
         positionViewAtBeginning();
     }

@@ -6,6 +6,8 @@ QtObject {
     readonly property int designWidth: 480
     // Device-independent pixels per design pixel; set by the window.
     property real scale: 1
+    // A phone stays upright, and its window gets lower only because the keyboard is out.
+    readonly property bool isPhone: Qt.platform.os === "android" || Qt.platform.os === "ios"
 
     readonly property color accent: "#17457f"
     readonly property color accentPressed: "#0e305c"
@@ -72,10 +74,19 @@ QtObject {
         "KEYPAD_BUTTON": { fill: surface, pressedFill: pressed, ink: ink, border: line },
         "PAY_TAB_BUTTON": { fill: clear, pressedFill: pressed, ink: inkSoft, border: clear },
         "SEARCH_BUTTON": { fill: surface, pressedFill: pressed, ink: inkSoft, border: clear },
+        "ROUND_BACKGROUD_BUTTON": { fill: danger, pressedFill: danger, ink: accentInk, border: surface },
         // These two stand on the accent colour.
         "QUIET_BUTTON": { fill: clear, pressedFill: accentPressed, ink: accentInk, border: clear },
         "RAISED_BUTTON": { fill: accentRaised, pressedFill: accentPressed, ink: accentInk, border: clear }
     })
+
+    readonly property var rowStyles: ({
+        "": { height: rowHeight, lines: 0, accessory: "accessoryDrillDownIconTexture" },
+        "CUSTOM_ITEMRENDER_LIST": { height: 84, lines: 3, accessory: "accessoryDrillDownIconTexture" },
+        "KEYBORAD_LIST": { height: 64, lines: 1, accessory: "keyboradAccessoryDrillDownIconTexture" }
+    })
+
+    readonly property var containerStyles: ({ "BLACK_CONTAINER": pressed, "WHITE_CONTAINER": surface })
 
     readonly property var inputStyles: ({
         "REMARK_TEXTINPUT": { fill: page, border: line, focusBorder: accent },

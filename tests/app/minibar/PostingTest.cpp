@@ -1,5 +1,6 @@
 #include "MinibarTest.h"
 
+#include "business/ServiceLocator.h"
 #include "business/delegates/FCommonFacadedelegate.h"
 #include "support/Waiting.h"
 
@@ -69,6 +70,33 @@ TEST_F(Posting, ADoubleTapOnTheWayToTheCartDoesNotSubmitIt)
     release(button);
     settle();
     EXPECT_THAT(charges(), IsEmpty());
+}
+
+TEST_F(Posting, ALineThatIsDownLeavesTheCartWhole)
+{
+    QString& endpoint = ServiceLocator::getInstance().defaultEndpoint;
+    const QString working = endpoint;
+    server().setMishaps([&](const sim::Call&) {
+        endpoint = "http://127.0.0.1:1/kesp/messagebroker/amf"; // right after the charge code was asked for
+        return std::nullopt;
+    });
+    tap("btnOK");
+    EXPECT_EQ(answer(), failed);
+
+    server().clearMishaps();
+    endpoint = working;
+    tap("btnOK");
+    EXPECT_THAT(charges(), ElementsAre(drinks, beer, crisps));
+}
+
+TEST_F(Posting, AnArticleWithoutAPriceIsNotPosted)
+{
+    back();
+    model().articlesListToPay["100"].first().price = numbers::NaN;
+    tap("btnAddPay");
+    tap("btnOK");
+    EXPECT_EQ(answer(), failed);
+    EXPECT_THAT(sent(posting), IsEmpty());
 }
 
 struct Trouble {

@@ -86,6 +86,23 @@ TEST_F(Rental, ARoomCheckListsItsOwnFolioAndAFailedReturnCanBeRepeated)
     EXPECT_THAT(books("SELECT id FROM rental WHERE sta = 'I'"), ElementsAre("41"));
 }
 
+TEST_F(Rental, NeitherALateRefusalNorADeadLineGoesUnsaid)
+{
+    login();
+    open(MainView::RENTAL, "101");
+    server().on("updateRentalForZiruVer", Mishap::fault().held());
+    tap(texts("list").first());
+    tap("btnReturn");
+    back();
+    server().release();
+    settle();
+    EXPECT_EQ(answer(), "失败: 归还失败，请联系前台处理.");
+
+    server().on(lookupByRoom, Mishap::dropBefore());
+    open(MainView::RENTAL, "101");
+    EXPECT_EQ(answer(), "失败: 查询失败.");
+}
+
 TEST_F(Rental, AFolioIdThatIsNoNumberNeverEntersTheFilter)
 {
     login();

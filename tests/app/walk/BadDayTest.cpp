@@ -124,7 +124,8 @@ void BadDay::changeTheHotel()
     for (const char* context : {"kesp", "kesp1"}) {
         server().execute("update rental set sta = 'I'", context);
         server().execute("update rooms set room_sta = 'D' where rmno in ('101', '102')", context);
-        server().execute("delete from room_check where id < (select max(id) - 6 from room_check)", context);
+        server().execute("update room_check set sta = '9' where id < (select max(id) - 6 from room_check)",
+                         context);
         server().sendMessage(m_user.oneOf<QString>({"CI", "CO", "CO2", "QR", "MB"}),
                              m_user.oneOf<QString>({"101", "102"}), "请尽快", context);
     }

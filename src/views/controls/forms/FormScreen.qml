@@ -23,19 +23,13 @@ PanelScreen {
         }
     }
 
-    Button {
+    SubmitButton {
         id: btnOK
         objectName: "btnOK"
         x: Theme.margin
         y: parent.height - height - Theme.margin
         width: parent.width - 2 * x
-        text: "提交"
         enabled: !screen.form.writing
-        onClicked: {
-            // A field that loses the focus has the input method commit the word being composed, and puts
-            // the keyboard away.
-            screen.forceActiveFocus();
-            screen.form.btnOK_triggeredHandler();
-        }
+        onSubmitted: screen.form.btnOK_triggeredHandler()
     }
 }

@@ -52,6 +52,7 @@ Tile {
         RoomBadge {
             required property int index
 
+            objectName: "image" + (index + 1)
             slot: index
             texture: tile.icons[index] ?? ""
         }
