@@ -23,7 +23,7 @@ double boardTime(Stage& stage, const std::function<void()>& load)
             samples.push_back(milliseconds(*timer));
     });
 
-    for (std::size_t loads = 1; loads <= 61; ++loads) {
+    for (std::size_t loads = 1; loads <= 151; ++loads) {
         load();
         stage.animate(1s); // the slide is over by the time the reply comes
         stage.clock.advance(100ms);

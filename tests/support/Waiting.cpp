@@ -33,8 +33,17 @@ void waitForNetwork(const std::function<int()>& heldCount)
 {
     // Once a lane's connections are all held, further calls queue on the device and never reach the server.
     constexpr int connectionsPerLane = 6;
-    const QDeadlineTimer patience(200ms);
+    // A server counts an answer as held until it notices that the client has hung up.
+    constexpr auto timeToNotice = 250ms;
+    static int knownAbandoned = 0;
+
+    const QDeadlineTimer patience(timeToNotice);
+    QDeadlineTimer noticing(0ms);
     waitUntil([&] {
+        if (std::exchange(knownAbandoned, HttpCall::abandoned()) != HttpCall::abandoned())
+            noticing.setRemainingTime(timeToNotice);
+        if (heldCount() > 0 && !noticing.hasExpired())
+            return false;
         return HttpCall::underWay() == heldCount()
                || (heldCount() >= connectionsPerLane && patience.hasExpired());
     });

@@ -2,6 +2,8 @@
 
 #include "Format.h"
 
+#include <array>
+
 namespace amf {
 
 using namespace format;
@@ -25,9 +27,25 @@ const T& referenced(const std::vector<T>& table, quint32 index)
     return table[index];
 }
 
+/// Nearly every field of a room is one letter. Made of static data, such a text is copied and dropped without
+/// counting references, which is much of what a large board costs.
+QString singleLetter(char letter)
+{
+    static constexpr auto letters = [] {
+        std::array<std::array<QChar, 2>, 0x80> all{};
+        for (std::size_t code = 0; code < all.size(); ++code)
+            all[code][0] = char16_t(code);
+        return all;
+    }();
+    return QString::fromRawData(letters[std::size_t(letter)].data(), 1);
+}
+
 /// Hotel servers write a character beyond U+FFFF as two three-byte surrogates, which is not valid UTF-8.
 QString decodeText(QByteArrayView bytes)
 {
+    if (bytes.size() == 1 && quint8(bytes[0]) < 0x80)
+        return singleLetter(bytes[0]);
+
     QString text;
     qsizetype start = 0;
     for (qsizetype i = 0; i + 2 < bytes.size(); ++i) {

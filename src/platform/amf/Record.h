@@ -59,8 +59,12 @@ Value toValue(const R& record);
 
 inline void assign(Text& field, const Value& value)
 {
-    if (Text text = value.toText(); !text.isNone() || value.isNull())
-        field = std::move(text);
+    if (const QString* text = value.text())
+        field = *text;
+    else if (value.isNull())
+        field = {};
+    else if (Text converted = value.toText(); !converted.isNone())
+        field = std::move(converted);
 }
 
 inline void assign(double& field, const Value& value)

@@ -24,7 +24,12 @@ public:
 
     bool operator==(const Text& other) const { return isNone() == other.isNone() && m_text == other.m_text; }
     bool operator==(const QString& other) const { return !isNone() && m_text == other; }
-    bool operator==(const char* utf8) const { return !isNone() && QAnyStringView::equal(m_text, utf8); }
+    bool operator==(const char* utf8) const
+    {
+        if (utf8[0] != '\0' && utf8[1] == '\0') // states and flags, thousands of times for one board
+            return m_text.size() == 1 && m_text.front() == QLatin1Char(utf8[0]);
+        return !isNone() && QAnyStringView::equal(m_text, utf8);
+    }
 
 private:
     QString m_text; // null only for none

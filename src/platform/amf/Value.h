@@ -67,6 +67,8 @@ public:
 
     /// A text, or the text of a number or a flag; none for any other kind.
     Text toText() const;
+    /// The text itself, without a copy; null for any other kind.
+    const QString* text() const { return std::get_if<QString>(&m_data); }
     /// As `toText`, with none read as the empty text.
     QString toString() const { return toText().str(); }
     /// A number, or a text that reads as one; otherwise NaN.

@@ -6,6 +6,7 @@
 namespace {
 
 int callsUnderWay = 0;
+int callsAbandoned = 0;
 
 } // namespace
 
@@ -84,6 +85,11 @@ int HttpCall::underWay()
     return callsUnderWay;
 }
 
+int HttpCall::abandoned()
+{
+    return callsAbandoned;
+}
+
 void HttpCall::collect()
 {
     if (m_received.size() + m_reply->bytesAvailable() > m_maxReplySize)
@@ -106,6 +112,7 @@ void HttpCall::finish(HttpReply::Outcome outcome)
         return;
     const Callback callback = std::exchange(m_callback, nullptr);
     --callsUnderWay;
+    callsAbandoned += !m_reply->isFinished();
 
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     m_reply->disconnect(this);

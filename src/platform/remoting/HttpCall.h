@@ -49,6 +49,8 @@ public:
 
     /// How many calls of the whole process have not reported yet.
     static int underWay();
+    /// How many it has ended from this side, which their servers notice a moment later.
+    static int abandoned();
 
 signals:
     /// The total is -1 while the server has not announced it.

@@ -12,6 +12,8 @@ Item {
     // In a window that is low for its width, the results keep a third of the room.
     readonly property real keyHeight: Math.min(keyWidth / 1.75, (height * 2 / 3 - 5 * Theme.margin) / 4)
 
+    objectName: "keyboard"
+
     Backdrop {
         color: Theme.page
     }

@@ -39,12 +39,11 @@ Item {
         }
     }
 
-    SearchKeyboard {
-        objectName: "keyboard"
+    Loader {
         y: bar.height
         width: box.width
         height: box.height - y
-        visible: box.input.isOpen
-        input: box.input
+        active: box.input.isOpen
+        Component.onCompleted: setSource("SearchKeyboard.qml", { input: box.input })
     }
 }

@@ -17,7 +17,6 @@ Rectangle {
     height: 25
     radius: 5
     color: Theme.surface
-    visible: look !== undefined
 
     Label {
         id: glyph

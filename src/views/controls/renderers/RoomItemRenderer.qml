@@ -47,19 +47,21 @@ Tile {
         Accessible.ignored: true
     }
     Repeater {
-        model: 6
+        // Most slots of most rooms are empty, and cost nothing this way.
+        model: [0, 1, 2, 3, 4, 5].filter(slot => tile.icons[slot] in Theme.roomBadges)
 
         RoomBadge {
-            required property int index
+            required property int modelData
 
-            objectName: "image" + (index + 1)
-            slot: index
-            texture: tile.icons[index] ?? ""
+            objectName: "image" + (slot + 1)
+            slot: modelData
+            texture: tile.icons[slot]
         }
     }
-    SelectionFrame {
+    Loader {
         anchors.fill: parent
         anchors.margins: 1
-        visible: tile.isSelected
+        active: tile.isSelected
+        source: "SelectionFrame.qml"
     }
 }
