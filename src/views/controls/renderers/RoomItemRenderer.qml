@@ -48,7 +48,14 @@ Tile {
     }
     Repeater {
         // Most slots of most rooms are empty, and cost nothing this way.
-        model: [0, 1, 2, 3, 4, 5].filter(slot => tile.icons[slot] in Theme.roomBadges)
+        model: {
+            const flagged = [];
+            for (let slot = 0; slot < 6; ++slot) {
+                if (tile.icons[slot] in Theme.roomBadges)
+                    flagged.push(slot);
+            }
+            return flagged;
+        }
 
         RoomBadge {
             required property int modelData
