@@ -102,8 +102,8 @@ void LoginCommand::scopeArrived(const amf::Value& reply) const
 
 void LoginCommand::roomsArrived(const amf::Value& reply) const
 {
-    if (const auto page = amf::toRecord<RealTimeRoomStaPag>(reply); page && page->rtrs)
-        theModel.rooms = *page->rtrs;
+    const auto page = amf::toRecord<RealTimeRoomStaPag>(reply);
+    theModel.rooms = page ? page->rooms() : QList<RealTimeRoomSta>();
     theModel.hotelCode = LoginManager::getInstance().hotelCode;
     theModel.hotelContext = contextLoggedInto();
 

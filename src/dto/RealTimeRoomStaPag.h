@@ -20,4 +20,7 @@ struct RealTimeRoomStaPag : BaseEntity {
     FIELD(double, updateTime) = numbers::NaN;
     FIELD(int, all) = 0;
     FIELD(int, isClock) = 0;
+
+    /// An answer that brings no room list has no rooms.
+    QList<RealTimeRoomSta> rooms() const { return rtrs.value_or(QList<RealTimeRoomSta>()); }
 };

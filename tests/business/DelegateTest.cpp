@@ -82,6 +82,7 @@ TEST_F(CallPath, SendsWhatTheCapturedBrokerAccepted)
         expectCaptured(request, name);
         request.acknowledge();
     }
+    EXPECT_TRUE(locator.userDto->authCode.isNone()) << "the held record keeps its rights";
 }
 
 TEST_F(CallPath, RefusesACallWithoutASessionOrWhileOneIsPending)

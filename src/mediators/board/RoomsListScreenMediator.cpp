@@ -46,8 +46,8 @@ void RoomsListScreenMediator::refresh()
 
 void RoomsListScreenMediator::takeRooms(const amf::Value& detail)
 {
-    if (const auto page = amf::toRecord<RealTimeRoomStaPag>(detail); page && page->rtrs)
-        theModel.rooms = *page->rtrs;
+    if (const auto page = amf::toRecord<RealTimeRoomStaPag>(detail))
+        theModel.rooms = page->rooms();
 }
 
 void RoomsListScreenMediator::findRealTimeRoomSta_ResultHandler(const amf::Value& detail)
