@@ -65,6 +65,19 @@ TEST_F(Board, CountsEveryTabAndShowsItsRooms)
     EXPECT_TRUE(isSelected("602"));
 }
 
+TEST_F(Board, ACodeTileFlipsWhereverItsFingerLifts)
+{
+    openBoard();
+    tap("btnMore");
+    const QPointF down = centreOf("moreList/6楼\n20");
+    const QPointF beside = down + QPointF(item("moreList/6楼\n20").width(), 0);
+    press(down);
+    move(down, beside);
+    release(beside);
+    settle();
+    EXPECT_TRUE(shows("room_601") && !shows("room_101"));
+}
+
 TEST_F(Board, OnlyItsOwnBackButtonForgetsTheTab)
 {
     openBoard();

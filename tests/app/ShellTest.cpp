@@ -67,6 +67,10 @@ TEST_F(Shell, SwipingSelectsTheTabAndBackLeadsHomeThenOut)
     back();
     back();
     EXPECT_THAT(alerts(), ElementsAre("提示: 要退出程序吗？"));
+    answer("取消");
+    back();
+    EXPECT_EQ(answer(), "提示: 要退出程序吗？");
+    EXPECT_TRUE(device.hasExited);
 }
 
 TEST_F(Shell, BackDuringTheSlideOpensNothingLeftFromAnEarlierLogin)
@@ -141,6 +145,24 @@ TEST_F(Shell, TheKeypadSearchesHalfASecondAfterTheLastKey)
     EXPECT_THAT(alerts(), IsEmpty());
     tap("拨号或搜索房号");
     EXPECT_THAT(texts("results"), IsEmpty());
+}
+
+TEST_F(Shell, ATileWaitsForItsRoomUntilOneIsPicked)
+{
+    login();
+    tap("迷你吧");
+    EXPECT_TRUE(shows("keyboard"));
+    back();
+    logout();
+
+    login();
+    tap("btnSearch");
+    pickRoom("101");
+    EXPECT_TRUE(shows("PayGoodsListScreen"));
+    back();
+    tap("btnSearch");
+    pickRoom("101");
+    EXPECT_TRUE(shows("RoomScreen"));
 }
 
 TEST_F(Shell, ABigHotelsResultsAreMadeOnlyAsTheyComeIntoView)
