@@ -92,6 +92,57 @@ TEST_F(Loading, GoesOnWithoutASchemeAScopeOrAList)
     EXPECT_EQ(model().roomFilter.at(1).descript, "住净");
 }
 
+TEST_F(Loading, AMessageOverTheBusyOverlayCanBeReadAndClosed)
+{
+    server().execute("delete from sys_option");
+    server().on("findRealTimeRoomSta", Mishap::hold());
+    login();
+    ASSERT_TRUE(isBusy());
+    screenshot("message-over-busy");
+    EXPECT_EQ(answer(), "错误: 房态方案获取失败(3)");
+    EXPECT_THAT(alerts(), IsEmpty());
+    EXPECT_TRUE(isBusy());
+
+    server().release();
+    settle();
+    EXPECT_TRUE(shows("HomeView"));
+    EXPECT_FALSE(isBusy());
+}
+
+TEST_F(Loading, AScopeWithoutAValueLimitsNothing)
+{
+    options.scopeType = "floor";
+    login();
+    EXPECT_THAT(model().rooms, SizeIs(120));
+    EXPECT_TRUE(model().workStationControlType.isEmpty());
+    EXPECT_TRUE(sent(poll).at(0).at(3)["floor"].isNull());
+}
+
+TEST_F(Loading, AHotelWithoutRoomsOpensAnEmptyBoard)
+{
+    server().on("findRealTimeRoomSta",
+                Mishap::answer(amf::Value::object("com.velmora.dto.RealTimeRoomStaPag", {})).always());
+    login();
+    tap("房态图");
+    EXPECT_TRUE(shows("RoomsListScreen"));
+    EXPECT_FALSE(shows("room_101"));
+    EXPECT_THAT(alerts(), IsEmpty());
+    EXPECT_THAT(model().rooms, IsEmpty());
+    EXPECT_FALSE(model().searchVector.value(0).isRoom);
+}
+
+TEST_F(Loading, TheMessageTimeIsReadAtLoginAndKeptAtLogout)
+{
+    rememberHotel();
+    start();
+    beans().soController.so.setValue("H001_lastAsyncTime", 1709611200000.0);
+    login();
+    EXPECT_EQ(model().lastAsyncTime, 1709611200000);
+    model().lastAsyncTime = 1709611300000;
+    logout();
+    EXPECT_EQ(beans().soController.so.value("H001_lastAsyncTime").toDouble(), 1709611300000);
+}
+
 TEST_F(Loading, ASecondUserWorksUnderTheirOwnNameWithoutAReload)
 {
     login("HK1");
