@@ -13,7 +13,7 @@ PanelScreen {
         height: 88
         captionName: "_lblRegistNo"
         caption: "注册码"
-        captionWidth: 64
+        captionWidth: 72
 
         TextField {
             objectName: "txtKey"

@@ -37,12 +37,11 @@ View {
                 x: screen.inset
                 y: parent.height - height - Theme.margin
                 width: parent.width - 2 * x
-                spacing: Theme.margin
+                spacing: screen.inset
 
                 Label {
                     objectName: "lbltitle"
                     width: parent.width
-                    bottomPadding: 10
                     styleName: "HOTELNAME_LABEL"
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
@@ -68,7 +67,6 @@ View {
                     field.onAccepted: LoginScreenMediator.btnLogin_triggeredHandler()
                 }
                 Row {
-                    topPadding: 10
                     spacing: Theme.margin
 
                     Button {

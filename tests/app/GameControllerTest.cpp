@@ -39,7 +39,23 @@ protected:
     }
 };
 
-class BusyOverlay : public AppTest {};
+class BusyOverlay : public AppTest {
+protected:
+    void show()
+    {
+        beans().dispatcher.dispatch(EventTypes::SHOW_PROGRESS_VIEW);
+        animate(0ms);
+    }
+    qreal position() const { return item("progress").property("position").toReal(); }
+    /// What stands in the window under that name, shown or on its way out.
+    int count(const QString& name, const QQuickItem* within = nullptr) const
+    {
+        int found = 0;
+        for (const QQuickItem* child : (within ? within : window()->contentItem())->childItems())
+            found += (child->objectName() == name) + count(name, child);
+        return found;
+    }
+};
 
 TEST_F(BackgroundTask, ANewerTimeOrAnotherCountPollsAtOnce)
 {
@@ -126,14 +142,39 @@ TEST_F(SearchHistory, ConfirmedCallsAreKeptNewestFirstAndOnceEach)
     EXPECT_THAT(history(), SizeIs(12));
 }
 
+TEST_F(BusyOverlay, EachShowingStartsAfreshAndOnlyAShownOneHoldsTheBackKey)
+{
+    start();
+    for (int i = 0; i < 10; ++i) {
+        show();
+        animate(3000ms);
+    }
+    EXPECT_NEAR(position(), 0.6, 0.05);
+    settle();
+    EXPECT_EQ(count("quad"), 1);
+    EXPECT_EQ(count("progress"), 1);
+    EXPECT_EQ(item("quad").opacity(), 0.2);
+    back();
+    EXPECT_THAT(alerts(), IsEmpty());
+
+    resize(360, 640);
+    EXPECT_EQ(item("quad").property("color"), QColor(0xFF8800));
+    EXPECT_EQ(item("quad").opacity(), 0.05);
+    EXPECT_EQ(count("quad"), 1);
+    show();
+    EXPECT_EQ(item("quad").property("color"), QColor(0x00D1F0));
+    EXPECT_EQ(item("quad").opacity(), 0.2);
+
+    beans().dispatcher.dispatch(EventTypes::HIDE_PROGRESS_VIEW);
+    settle();
+    EXPECT_EQ(count("quad"), 0);
+    back();
+    EXPECT_THAT(alerts(), ElementsAre("提示: 要退出程序吗？"));
+}
+
 TEST_F(BusyOverlay, ForADownloadTheBarStandsWhereItsOwnerPutsIt)
 {
     start();
-    const auto show = [this] {
-        beans().dispatcher.dispatch(EventTypes::SHOW_PROGRESS_VIEW);
-        animate(0ms);
-    };
-    const auto position = [this] { return item("progress").property("position").toReal(); };
     show();
     QObject* overlay = ProgressViewMediator::create(nullptr, nullptr);
     overlay->setProperty("isDownload", true);

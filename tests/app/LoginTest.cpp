@@ -132,6 +132,77 @@ TEST_F(Login, TriesTheFastestOtherLineOncePerPress)
     EXPECT_EQ(beans().soController.getHotelFastUrl("H001"), other.line());
 }
 
+TEST_F(Login, RetriesOnlyOverALineOfFiveKilobytesASecond)
+{
+    sim::HotelServer& second = addServer({});
+    sim::HotelServer& third = addServer({});
+    start();
+    registerAndChoose(
+        codeOf("H001|湖畔酒店|||" + QStringList{server().line(), second.line(), third.line()}.join(',')),
+        "湖畔酒店");
+    ASSERT_EQ(beans().soController.getHotelFastUrl("H001"), server().line()); // at once, all are equally fast
+
+    server().on("loginCenter", Mishap::dropBefore().always());
+    second.on("loginCenter", Mishap::dropBefore());
+    for (sim::HotelServer* line : {&server(), &second, &third})
+        line->on("TestServlet", Mishap::hold().always());
+    // Each probe of a line answers after its time; a line is done once an answer takes a second or more.
+    const auto measure = [this](sim::HotelServer& line,
+                                std::initializer_list<std::chrono::milliseconds> answers) {
+        for (const auto after : answers) {
+            ASSERT_EQ(line.heldCount(), 1);
+            clock.advance(after);
+            line.release();
+            settle();
+        }
+    };
+
+    login();
+    measure(server(), {1000ms});
+    measure(second, {250ms, 2500ms}); // 4 kilobytes a second
+    measure(third, {1000ms});
+    EXPECT_THAT(alerts(), ElementsAre("失败: 登录失败，服务器地址可能不正确正在尝试其他线路连接...",
+                                      "失败: 登录失败，服务器地址可能不正确"));
+    EXPECT_FALSE(isBusy());
+    EXPECT_EQ(beans().soController.getHotelFastUrl("H001"), second.line());
+    EXPECT_THAT(second.calls("loginCenter"), IsEmpty());
+    answer();
+    answer();
+
+    login();
+    measure(server(), {1000ms});
+    measure(second, {1000ms});
+    measure(third, {200ms, 2000ms}); // 5 kilobytes a second
+    answer();
+    EXPECT_TRUE(shows("HomeView"));
+    EXPECT_THAT(second.calls("loginCenter"), SizeIs(1));
+    EXPECT_THAT(third.calls("loginCenter"), SizeIs(1));
+    EXPECT_EQ(beans().soController.getHotelFastUrl("H001"), third.line());
+}
+
+TEST_F(Login, TrainsInTheTrainingHotelWhateverTheHotelsContext)
+{
+    options.context = "razaduvu";
+    rememberHotel();
+    start();
+    EXPECT_THAT(server().calls("TestServlet"), IsEmpty()); // its fastest line is known
+
+    login("HK1", "btnTrain");
+    EXPECT_TRUE(shows("HomeView"));
+    logout();
+    login();
+    EXPECT_TRUE(shows("HomeView"));
+    const auto loginCalls = server().calls("loginCenter");
+    ASSERT_THAT(loginCalls, SizeIs(2));
+    EXPECT_EQ(loginCalls[0].context, "kesp1");
+    EXPECT_EQ(loginCalls[1].context, "razaduvu");
+
+    logout();
+    tap("btnSwitchHotel");
+    tap("list/湖畔酒店");
+    EXPECT_THAT(server().calls("TestServlet"), Contains(testing::Field(&sim::Call::context, "razaduvu")));
+}
+
 TEST_F(Login, RemembersThePasswordInTheSecretStoreOnly)
 {
     rememberHotel();

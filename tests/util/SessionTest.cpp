@@ -37,7 +37,11 @@ TEST(Session, AnswersFromTheTestIdentityOnlyUntilATokenIsSet)
     EXPECT_EQ(UserManager::getHotelId(), 1);
     EXPECT_EQ(UserManager::getWorkStationIp(), "192.168.0.1;192.168.0.2");
     EXPECT_EQ(UserManager::getUserCode(), Text());
+    EXPECT_EQ(UserManager::getCashier(), 1);
+    EXPECT_EQ(UserManager::getLoginType(), "LOGIN_TYPE_HOTEL");
+    EXPECT_EQ(UserManager::getBuildingStr(), "*");
     UserManager::setLoginType("LOGIN_TYPE_GROUP");
+    EXPECT_EQ(UserManager::getLoginType(), "LOGIN_TYPE_GROUP");
     EXPECT_NE(UserManager::getToken(), hotelToken);
     EXPECT_EQ(UserManager::getHotelId(), 0);
 
