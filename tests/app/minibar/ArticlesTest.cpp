@@ -69,6 +69,7 @@ TEST_F(Articles, ATabThatIsGoneIsNotReplacedByAnother)
     openForRoom("迷你吧", "101");
     EXPECT_FALSE(isBusy());
     EXPECT_THAT(texts("articlesList"), IsEmpty());
+    screenshot("articles-no-tab");
 
     tap("PayGoodsListScreen/tabBar/饮料");
     EXPECT_TRUE(shows("articlesList/矿泉水"));
