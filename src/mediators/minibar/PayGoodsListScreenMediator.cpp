@@ -38,7 +38,10 @@ void PayGoodsListScreenMediator::refresh()
     for (const Row& chargeCode : theModel.articlesTaCodes)
         labels.append(chargeCode["descript"].toString());
     m_tabs.setLabels(labels);
-    m_tabs.reopen();
+    // The codes can change at a login. Another code in the place of the one last shown might be taken for it,
+    // so then no tab is shown until the person chooses one.
+    if (m_tabs.currentIndex() < labels.size())
+        m_tabs.reopen();
     emit changed();
 }
 

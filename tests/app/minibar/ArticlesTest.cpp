@@ -58,6 +58,23 @@ TEST_F(Articles, OnlyTheHeadersBackButtonForgetsTheTabAndTheOpenGrid)
     EXPECT_TRUE(shows("articlesList/矿泉水"));
 }
 
+TEST_F(Articles, ATabThatIsGoneIsNotReplacedByAnother)
+{
+    login();
+    openForRoom("迷你吧", "101");
+    tap("btnMore");
+    tap("moreList/客房服务");
+    back();
+    model().articlesTaCodes.pop_back(); // as after a login to a hotel with fewer codes
+    openForRoom("迷你吧", "101");
+    EXPECT_FALSE(isBusy());
+    EXPECT_THAT(texts("articlesList"), IsEmpty());
+    screenshot("articles-no-tab");
+
+    tap("PayGoodsListScreen/tabBar/饮料");
+    EXPECT_TRUE(shows("articlesList/矿泉水"));
+}
+
 TEST_F(Articles, OnlyATapChangesTheCart)
 {
     server().execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60) "

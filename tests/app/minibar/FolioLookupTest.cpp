@@ -45,6 +45,7 @@ TEST_F(FolioSearch, TheFirstGuestInHouseIsCharged)
 
 TEST_F(FolioSearch, AFolioThatHasMovedOrIsOnAccountIsOnlyNoted)
 {
+    server().execute("INSERT INTO rental VALUES (50, 3900000001, '熨斗', 1, 'I')");
     login();
     QObject listener;
     QStringList notes;
@@ -56,6 +57,12 @@ TEST_F(FolioSearch, AFolioThatHasMovedOrIsOnAccountIsOnlyNoted)
     EXPECT_THAT(notes,
                 ElementsAre("该登记单房号现在为104", "该登记单为挂账状态，请仔细确认再进行迷你吧操作"));
     EXPECT_THAT(alerts(), IsEmpty());
+
+    notes.clear();
+    open(MainView::RENTAL, "102", 3900000001.0);
+    EXPECT_THAT(notes, ElementsAre("该登记单房号现在为104"));
+    EXPECT_THAT(alerts(), IsEmpty());
+    EXPECT_THAT(texts("RentalListView/list"), ElementsAre("熨斗 × 1  使用中"));
 }
 
 TEST_F(FolioSearch, ALateAnswerDoesNotReachTheNextRoom)
