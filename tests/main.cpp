@@ -56,10 +56,13 @@ class OneProcessPerTest : public testing::EmptyTestEventListener {
 
 } // namespace
 
-/// What the leak checker is to overlook: the sound library keeps its context after a failed connection.
-extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
+/// What the leak checker is to overlook: the sound library keeps its context after a failed connection, and
+/// Qt Quick keeps the textures of the drawn icons when the process ends. The checker looks the list
+/// up by name, so it must be visible.
+extern "C" __attribute__((visibility("default"))) const char*
+__lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
 {
-    return "leak:libpulse.so\n";
+    return "leak:libpulse.so\nleak:QSGTexture::QSGTexture\n";
 }
 
 int main(int argc, char* argv[])
