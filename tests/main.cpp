@@ -56,13 +56,15 @@ class OneProcessPerTest : public testing::EmptyTestEventListener {
 
 } // namespace
 
-/// What the leak checker is to overlook: the sound library keeps its context after a failed connection, and
-/// Qt Quick keeps the textures of the drawn icons when the process ends. The checker looks the list
-/// up by name, so it must be visible.
+/// What the leak checker is to overlook: the sound library keeps its context after a failed connection, Qt
+/// Quick keeps the textures of the drawn icons when the process ends, and a text area forgets the press that
+/// it held back for a long press when a list takes the finger over. The checker looks this list up by name,
+/// so it must be visible; and it sees the frames inside Qt only with the full unwinder, which the asan preset
+/// sets.
 extern "C" __attribute__((visibility("default"))) const char*
 __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
 {
-    return "leak:libpulse.so\nleak:QSGTexture::QSGTexture\n";
+    return "leak:libpulse.so\nleak:QSGTexture::QSGTexture\nleak:QQuickTextArea::mousePressEvent\n";
 }
 
 int main(int argc, char* argv[])

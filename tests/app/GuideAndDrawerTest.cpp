@@ -56,7 +56,7 @@ TEST_F(Drawer, TheUsersNameLeadsToTheTrafficFigures)
     ServiceAnalysis& traffic = ServiceAnalysis::getInstance();
     traffic.request = 2048;
     traffic.response = 512;
-    clock.set(traffic.beginDate.addSecs(90 * 60));
+    clock.set(traffic.beginDate.addSecs(qint64(90) * 60));
     resize(360, 640);
     openDrawer();
     screenshot("drawer");

@@ -101,7 +101,7 @@ void BadDay::step()
         changeTheHotel();
     } else if (m_user.percent(4)) {
         back();
-    } else if (shows("popUp") || isBusy()) {
+    } else if (shows("popUp") || isBusy()) { // NOLINT(bugprone-branch-clone): it rolls no dice of its own
         touchSomething();
     } else if (auditor->screen() == "LoginScreen" && m_user.percent(85)) {
         logInAsSomebody();
