@@ -94,24 +94,36 @@ TEST_F(Board, AKeptTabBeyondTheListFallsBackToTheFirst)
 
 TEST_F(Board, TilesWearTheSchemesColoursAndTheirFlags)
 {
-    server().execute(
-        "update room_sta_class set clean_bottom = ' 0x112233 ', dirty_bottom = '255', lock_bottom = 'red'");
+    server().execute("update room_sta_class set clean_bottom = ' 0x112233 ', dirty_bottom = '255',"
+                     " lock_bottom = 'red', select_top = '65280', l_lbl_color = '16711680'");
     server().execute("update rooms set occ_sta = '' where rmno = '108'");
+    server().execute("update rooms set room_sta = '', is_vip = 'T' where rmno = '109'");
     server().execute(
         "update rooms set is_arr = 'Y', is_dep = 'T', is_message = 'T', is_secret = 'T', is_exceed_limit = "
         "'T',"
         " reser_type = 'G', is_free = 'T', is_member = 'T', is_union = 'T', rmtype = '行政豪华湖景套房'"
         " where rmno = '101'");
+    server().execute("update rooms set rmtype = '标准双床房' where rmno = '103'");
+    server().execute("update rooms set rmno = 'A12-1203-08' where rmno = '110'");
     openBoard();
+    select({"101", "A12-1203-08"});
     screenshot("board-flags");
 
     EXPECT_EQ(colorOf("103"), QColor(0x112233));
     EXPECT_EQ(colorOf("104"), QColor(0x0000FF));
     EXPECT_EQ(colorOf("107"), QColor(Qt::black));
     EXPECT_EQ(colorOf("108"), QColor(0x00FF00));
+    EXPECT_EQ(colorOf("109"), QColor(0x00FF00));
+    EXPECT_EQ(item("room_103/roomNoLabel").property("color").value<QColor>(), QColor(0xFF0000));
     EXPECT_THAT(texts("room_101"),
                 ElementsAre("离到", "密", "超", "免", "行政豪华湖景套房", "会", "联", "101"));
     EXPECT_THAT(texts("room_108"), Contains("临"));
+    EXPECT_THAT(texts("room_109"), ElementsAre("DK", "109")) << "a room without a state shows no flags";
+
+    resize(360, 640);
+    screenshot("board-flags-small");
+    for (const char* caption : {"room_103/roomTypeLabel", "room_A12-1203-08/roomNoLabel"})
+        EXPECT_FALSE(item(caption).property("truncated").toBool()) << caption;
 }
 
 TEST_F(Board, WithoutASchemeTheStatesStillLookDifferent)
@@ -180,6 +192,23 @@ TEST_F(Board, ChangesTheSelectedRoomsAfterNamingTheFirstFive)
         answer();
         EXPECT_EQ(stateOf("104"), state);
     }
+}
+
+TEST_F(Board, NamesFiveRoomsWithoutDotsAndOpensTheDetailOfTheFirstSelected)
+{
+    openBoard();
+    select({"105", "101", "102", "103", "104"});
+    act("设置检查房");
+    EXPECT_EQ(answer("取消"), "系统提示: 是否将所选5间房间设置为检查房?\n房号：105,101,102,103,104");
+    EXPECT_FALSE(shows("selectedSkin"));
+
+    beans().theModel.isRoomCheck = true;
+    select({"104", "101"});
+    act("客房详情");
+    EXPECT_TRUE(shows("RoomScreen"));
+    EXPECT_EQ(sent("findRealTimeRoomStaByRmno"), (std::vector<amf::List>{{"104", 2.0, 9.0}}));
+    EXPECT_TRUE(beans().theModel.roomStr.isEmpty());
+    EXPECT_FALSE(beans().theModel.isRoomCheck);
 }
 
 TEST_F(Board, ReleasesWithoutAskingTwice)
