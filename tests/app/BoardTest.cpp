@@ -65,6 +65,25 @@ TEST_F(Board, CountsEveryTabAndShowsItsRooms)
     EXPECT_TRUE(isSelected("602"));
 }
 
+TEST_F(Board, LoadsTheRoomsOfTheWorkstationInTheSchemesOrder)
+{
+    options.scopeType = "building";
+    options.scopeValue = "B";
+    server().execute("update room_sta_class set width = 120, height = 90, is_building = 'T',"
+                     " order_by_column = 'floor', order_by_sql = 'desc'");
+    openBoard();
+    EXPECT_EQ(text("tabBar/all"), "所有\n60");
+
+    const amf::List load = sent("findRealTimeRoomSta").back();
+    ASSERT_THAT(load, SizeIs(14));
+    EXPECT_EQ(
+        (amf::List{load.at(0), load.at(6), load.at(8), load.at(10), load.at(11), load.at(12), load.at(13)}),
+        (amf::List{"1", 120, 90, "T", "F", 2.0, 9.0}));
+    const amf::Value query = load.at(4);
+    EXPECT_EQ((amf::List{query["building"], query["floor"], query["rmnoStr"]}), (amf::List{"B", {}, {}}));
+    EXPECT_EQ((amf::List{query["orderByColumn"], query["orderBySql"]}), (amf::List{"floor", "desc"}));
+}
+
 TEST_F(Board, OnlyItsOwnBackButtonForgetsTheTab)
 {
     openBoard();
