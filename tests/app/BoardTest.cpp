@@ -32,7 +32,7 @@ protected:
     {
         return books("select room_sta from rooms where rmno = " + room).at(0);
     }
-    QString tab(const QString& name) const { return texts("tabBar").filter(name + '\n').value(0); }
+    QString tab(const QString& code) const { return text("tabBar/" + code); }
     QColor colorOf(const QString& room) const
     {
         return item("room_" + room + "/backgroundSkin").property("color").value<QColor>();
@@ -46,22 +46,22 @@ TEST_F(Board, CountsEveryTabAndShowsItsRooms)
 {
     openBoard();
     screenshot("board");
-    EXPECT_EQ(tab("所有"), "所有\n120");
+    EXPECT_EQ(tab("all"), "所有\n120");
     const QString dirty = "select rmno from rooms where room_sta = 'D' and occ_sta = 'V' order by rmno";
-    EXPECT_EQ(tab("空脏"), "空脏\n" + QString::number(books(dirty).size()));
+    EXPECT_EQ(tab("dirtyRm"), "空脏\n" + QString::number(books(dirty).size()));
 
     select({"101"});
-    tap(tab("空脏"));
+    tap("tabBar/dirtyRm");
     EXPECT_EQ(item("roomStatusList").property("count"), books(dirty).size());
     EXPECT_TRUE(shows("room_104"));
     EXPECT_FALSE(shows("selectedSkin"));
 
     tap("btnMore");
-    tap("moreList/6楼\n20");
+    tap("moreList/6楼");
     select({"602", "604"});
     screenshot("board-more");
-    EXPECT_EQ(tab("6楼"), "6楼\n20") << "the strip follows";
-    tap("moreList/6楼\n20");
+    EXPECT_EQ(tab("FL_6"), "6楼\n20") << "the strip follows";
+    tap("moreList/6楼");
     EXPECT_TRUE(isSelected("602"));
 }
 
@@ -72,7 +72,7 @@ TEST_F(Board, LoadsTheRoomsOfTheWorkstationInTheSchemesOrder)
     server().execute("update room_sta_class set width = 120, height = 90, is_building = 'T',"
                      " order_by_column = 'floor', order_by_sql = 'desc'");
     openBoard();
-    EXPECT_EQ(text("tabBar/all"), "所有\n60");
+    EXPECT_EQ(tab("all"), "所有\n60");
 
     const amf::List load = sent("findRealTimeRoomSta").back();
     ASSERT_THAT(load, SizeIs(14));
@@ -84,11 +84,26 @@ TEST_F(Board, LoadsTheRoomsOfTheWorkstationInTheSchemesOrder)
     EXPECT_EQ((amf::List{query["orderByColumn"], query["orderBySql"]}), (amf::List{"floor", "desc"}));
 }
 
+TEST_F(Board, ALongFloorNameKeepsToItsTabAndItsCountInSight)
+{
+    server().execute("update floor set descript = '行政楼第' || code || '层贵宾专用' where code = '2'");
+    openBoard();
+    resize(360, 640);
+    tap("btnMore");
+    tap("moreList/行政楼第2层贵宾专用");
+    screenshot("board-long-floor");
+    for (const char* within : {"tabBar/FL_2", "moreList"}) {
+        const QQuickItem& name = item(QString(within) + "/行政楼第2层贵宾专用");
+        EXPECT_LE(name.property("paintedWidth").toReal(), name.width()) << within;
+    }
+    EXPECT_EQ(tab("FL_2"), "行政楼第2层贵宾专用\n20");
+}
+
 TEST_F(Board, OnlyItsOwnBackButtonForgetsTheTab)
 {
     openBoard();
     tap("btnMore");
-    tap("moreList/2楼\n20");
+    tap("moreList/2楼");
     back();
     tap("房态图");
     EXPECT_TRUE(shows("room_201") && shows("moreList") && !shows("room_101"));
@@ -103,7 +118,7 @@ TEST_F(Board, AKeptTabBeyondTheListFallsBackToTheFirst)
     server().execute("delete from floor", "kesp1");
     openBoard();
     tap("btnMore");
-    tap("moreList/6楼\n20");
+    tap("moreList/6楼");
     back();
     logout();
     login("HK1", "btnTrain");
@@ -170,7 +185,7 @@ TEST_F(Board, ScrollingSelectsNothingAndOnlyALongPullPastAnEdgeReloads)
     drag("room_202", {160, 0});
     EXPECT_TRUE(isSelected("202")) << "a finger that only slips is no scroll";
 
-    tap(tab("住脏"));
+    tap("tabBar/inDirtyRm");
     dragBetween({240, 200}, {240, 610});
     EXPECT_THAT(sent("findRealTimeRoomSta"), SizeIs(1));
     dragBetween({240, 800}, {240, 200});
@@ -330,7 +345,7 @@ TEST_F(Board, AQuestionSendsTheRoomsItNamedThoughAReloadCameBetween)
 TEST_F(Board, AFingerThatRestsThroughAReloadSelectsNoOtherRoom)
 {
     openBoard();
-    tap(tab("空脏"));
+    tap("tabBar/dirtyRm");
     server().on("updateRoomSta", Mishap::hold());
     select({"104"});
     act("干净房");
