@@ -1,42 +1,43 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Tavlo
 
-// Each line of a text on a label of its own, which shrinks and then elides it: a long floor name would otherwise
-// run over its neighbours and push its count out of sight. The owner carries the accessible name.
+// A label and, on a line of its own, what follows its first line feed. Each shrinks and then elides on its own: a
+// long floor name would otherwise run over its neighbours and push its count out of sight. The owner carries the
+// accessible name.
 Item {
     id: lines
 
     property string text
     property color color: Theme.ink
     property int pixelSize: Theme.fontBody
-    readonly property list<string> parts: text.split("\n")
+    readonly property int feed: text.indexOf("\n")
 
-    implicitWidth: {
-        let widest = 0;
-        for (let i = 0; i < repeater.count; ++i)
-            widest = Math.max(widest, repeater.itemAt(i)?.implicitWidth ?? 0);
-        return widest;
+    implicitWidth: Math.max(first.implicitWidth, second.visible ? second.implicitWidth : 0)
+
+    Label {
+        id: first
+        width: lines.width
+        height: second.visible ? lines.height / 2 : lines.height
+        text: lines.feed < 0 ? lines.text : lines.text.slice(0, lines.feed)
+        color: lines.color
+        font.pixelSize: lines.pixelSize
+        minimumPixelSize: Theme.fontSmall - 2
+        fontSizeMode: Text.Fit
+        horizontalAlignment: Text.AlignHCenter
+        Accessible.ignored: true
     }
-
-    Repeater {
-        id: repeater
-        model: lines.parts
-
-        Label {
-            required property int index
-            required property string modelData
-
-            y: index * height
-            width: lines.width
-            height: lines.height / lines.parts.length
-            text: modelData
-            color: lines.color
-            font.pixelSize: lines.pixelSize
-            minimumPixelSize: Theme.fontSmall - 2
-            fontSizeMode: Text.Fit
-            horizontalAlignment: Text.AlignHCenter
-            Accessible.ignored: true
-        }
+    Label {
+        id: second
+        y: first.height
+        width: lines.width
+        height: first.height
+        visible: lines.feed >= 0
+        text: visible ? lines.text.slice(lines.feed + 1) : ""
+        color: lines.color
+        font: first.font
+        minimumPixelSize: first.minimumPixelSize
+        fontSizeMode: Text.Fit
+        horizontalAlignment: Text.AlignHCenter
+        Accessible.ignored: true
     }
 }
