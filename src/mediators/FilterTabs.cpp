@@ -1,9 +1,12 @@
 #include "FilterTabs.h"
 
-void FilterTabs::setLabels(const QStringList& labels)
+void FilterTabs::setLabels(const QStringList& labels, const QStringList& names)
 {
-    if (std::exchange(m_labels, labels) != labels)
-        emit labelsChanged();
+    if (labels == m_labels && names == m_names)
+        return;
+    m_labels = labels;
+    m_names = names;
+    emit labelsChanged();
 }
 
 void FilterTabs::setIndex(int index)

@@ -10,6 +10,8 @@ class FilterTabs : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Owned by a mediator")
     Q_PROPERTY(QStringList labels MEMBER m_labels NOTIFY labelsChanged)
+    /// The tabs' object names, where they have any.
+    Q_PROPERTY(QStringList names MEMBER m_names NOTIFY labelsChanged)
     Q_PROPERTY(int currentIndex READ currentIndex NOTIFY currentIndexChanged)
     Q_PROPERTY(bool isMore MEMBER m_isMore NOTIFY isMoreChanged)
 
@@ -17,7 +19,7 @@ public:
     /// -1 while no tab has been chosen.
     int currentIndex() const { return m_currentIndex; }
 
-    void setLabels(const QStringList& labels);
+    void setLabels(const QStringList& labels, const QStringList& names = {});
     /// Shows a tab and reports it, even when it is the current one.
     void setIndex(int index);
     /// Shows the kept tab again, or the first when none is kept or the list has become too short for it.
@@ -37,6 +39,7 @@ signals:
 
 private:
     QStringList m_labels;
+    QStringList m_names;
     int m_currentIndex = -1;
     bool m_isMore = false;
 };

@@ -32,7 +32,7 @@ protected:
     {
         return books("select room_sta from rooms where rmno = " + room).at(0);
     }
-    QString tab(const QString& name) const { return texts("tabBar").filter(name + '\n').value(0); }
+    QString tab(const QString& code) const { return text("tabBar/" + code); }
     QColor colorOf(const QString& room) const
     {
         return item("room_" + room + "/backgroundSkin").property("color").value<QColor>();
@@ -46,22 +46,22 @@ TEST_F(Board, CountsEveryTabAndShowsItsRooms)
 {
     openBoard();
     screenshot("board");
-    EXPECT_EQ(tab("所有"), "所有\n120");
+    EXPECT_EQ(tab("all"), "所有\n120");
     const QString dirty = "select rmno from rooms where room_sta = 'D' and occ_sta = 'V' order by rmno";
-    EXPECT_EQ(tab("空脏"), "空脏\n" + QString::number(books(dirty).size()));
+    EXPECT_EQ(tab("dirtyRm"), "空脏\n" + QString::number(books(dirty).size()));
 
     select({"101"});
-    tap(tab("空脏"));
+    tap("tabBar/dirtyRm");
     EXPECT_EQ(item("roomStatusList").property("count"), books(dirty).size());
     EXPECT_TRUE(shows("room_104"));
     EXPECT_FALSE(shows("selectedSkin"));
 
     tap("btnMore");
-    tap("moreList/6楼\n20");
+    tap("moreList/6楼");
     select({"602", "604"});
     screenshot("board-more");
-    EXPECT_EQ(tab("6楼"), "6楼\n20") << "the strip follows";
-    tap("moreList/6楼\n20");
+    EXPECT_EQ(tab("FL_6"), "6楼\n20") << "the strip follows";
+    tap("moreList/6楼");
     EXPECT_TRUE(isSelected("602"));
 }
 
@@ -69,8 +69,8 @@ TEST_F(Board, ACodeTileFlipsWhereverItsFingerLifts)
 {
     openBoard();
     tap("btnMore");
-    const QPointF down = centreOf("moreList/6楼\n20");
-    const QPointF beside = down + QPointF(item("moreList/6楼\n20").width(), 0);
+    const QPointF down = centreOf("moreList/6楼");
+    const QPointF beside = down + QPointF(item("moreList/6楼").width(), 0);
     press(down);
     move(down, beside);
     release(beside);
@@ -78,11 +78,45 @@ TEST_F(Board, ACodeTileFlipsWhereverItsFingerLifts)
     EXPECT_TRUE(shows("room_601") && !shows("room_101"));
 }
 
+TEST_F(Board, LoadsTheRoomsOfTheWorkstationInTheSchemesOrder)
+{
+    options.scopeType = "building";
+    options.scopeValue = "B";
+    server().execute("update room_sta_class set width = 120, height = 90, is_building = 'T',"
+                     " order_by_column = 'floor', order_by_sql = 'desc'");
+    openBoard();
+    EXPECT_EQ(tab("all"), "所有\n60");
+
+    const amf::List load = sent("findRealTimeRoomSta").back();
+    ASSERT_THAT(load, SizeIs(14));
+    EXPECT_EQ(
+        (amf::List{load.at(0), load.at(6), load.at(8), load.at(10), load.at(11), load.at(12), load.at(13)}),
+        (amf::List{"1", 120, 90, "T", "F", 2.0, 9.0}));
+    const amf::Value query = load.at(4);
+    EXPECT_EQ((amf::List{query["building"], query["floor"], query["rmnoStr"]}), (amf::List{"B", {}, {}}));
+    EXPECT_EQ((amf::List{query["orderByColumn"], query["orderBySql"]}), (amf::List{"floor", "desc"}));
+}
+
+TEST_F(Board, ALongFloorNameKeepsToItsTabAndItsCountInSight)
+{
+    server().execute("update floor set descript = '行政楼第' || code || '层贵宾专用' where code = '2'");
+    openBoard();
+    resize(360, 640);
+    tap("btnMore");
+    tap("moreList/行政楼第2层贵宾专用");
+    screenshot("board-long-floor");
+    for (const char* within : {"tabBar/FL_2", "moreList"}) {
+        const QQuickItem& name = item(QString(within) + "/行政楼第2层贵宾专用");
+        EXPECT_LE(name.property("paintedWidth").toReal(), name.width()) << within;
+    }
+    EXPECT_EQ(tab("FL_2"), "行政楼第2层贵宾专用\n20");
+}
+
 TEST_F(Board, OnlyItsOwnBackButtonForgetsTheTab)
 {
     openBoard();
     tap("btnMore");
-    tap("moreList/2楼\n20");
+    tap("moreList/2楼");
     back();
     tap("房态图");
     EXPECT_TRUE(shows("room_201") && shows("moreList") && !shows("room_101"));
@@ -97,7 +131,7 @@ TEST_F(Board, AKeptTabBeyondTheListFallsBackToTheFirst)
     server().execute("delete from floor", "kesp1");
     openBoard();
     tap("btnMore");
-    tap("moreList/6楼\n20");
+    tap("moreList/6楼");
     back();
     logout();
     login("HK1", "btnTrain");
@@ -107,24 +141,36 @@ TEST_F(Board, AKeptTabBeyondTheListFallsBackToTheFirst)
 
 TEST_F(Board, TilesWearTheSchemesColoursAndTheirFlags)
 {
-    server().execute(
-        "update room_sta_class set clean_bottom = ' 0x112233 ', dirty_bottom = '255', lock_bottom = 'red'");
+    server().execute("update room_sta_class set clean_bottom = ' 0x112233 ', dirty_bottom = '255',"
+                     " lock_bottom = 'red', select_top = '65280', l_lbl_color = '16711680'");
     server().execute("update rooms set occ_sta = '' where rmno = '108'");
+    server().execute("update rooms set room_sta = '', is_vip = 'T' where rmno = '109'");
     server().execute(
         "update rooms set is_arr = 'Y', is_dep = 'T', is_message = 'T', is_secret = 'T', is_exceed_limit = "
         "'T',"
         " reser_type = 'G', is_free = 'T', is_member = 'T', is_union = 'T', rmtype = '行政豪华湖景套房'"
         " where rmno = '101'");
+    server().execute("update rooms set rmtype = '标准双床房' where rmno = '103'");
+    server().execute("update rooms set rmno = 'A12-1203-08' where rmno = '110'");
     openBoard();
+    select({"101", "A12-1203-08"});
     screenshot("board-flags");
 
     EXPECT_EQ(colorOf("103"), QColor(0x112233));
     EXPECT_EQ(colorOf("104"), QColor(0x0000FF));
     EXPECT_EQ(colorOf("107"), QColor(Qt::black));
     EXPECT_EQ(colorOf("108"), QColor(0x00FF00));
+    EXPECT_EQ(colorOf("109"), QColor(0x00FF00));
+    EXPECT_EQ(item("room_103/roomNoLabel").property("color").value<QColor>(), QColor(0xFF0000));
     EXPECT_THAT(texts("room_101"),
                 ElementsAre("离到", "密", "超", "免", "行政豪华湖景套房", "会", "联", "101"));
     EXPECT_THAT(texts("room_108"), Contains("临"));
+    EXPECT_THAT(texts("room_109"), ElementsAre("DK", "109")) << "a room without a state shows no flags";
+
+    resize(360, 640);
+    screenshot("board-flags-small");
+    for (const char* caption : {"room_103/roomTypeLabel", "room_A12-1203-08/roomNoLabel"})
+        EXPECT_FALSE(item(caption).property("truncated").toBool()) << caption;
 }
 
 TEST_F(Board, WithoutASchemeTheStatesStillLookDifferent)
@@ -152,7 +198,7 @@ TEST_F(Board, ScrollingSelectsNothingAndOnlyALongPullPastAnEdgeReloads)
     drag("room_202", {160, 0});
     EXPECT_TRUE(isSelected("202")) << "a finger that only slips is no scroll";
 
-    tap(tab("住脏"));
+    tap("tabBar/inDirtyRm");
     dragBetween({240, 200}, {240, 610});
     EXPECT_THAT(sent("findRealTimeRoomSta"), SizeIs(1));
     dragBetween({240, 800}, {240, 200});
@@ -193,6 +239,23 @@ TEST_F(Board, ChangesTheSelectedRoomsAfterNamingTheFirstFive)
         answer();
         EXPECT_EQ(stateOf("104"), state);
     }
+}
+
+TEST_F(Board, NamesFiveRoomsWithoutDotsAndOpensTheDetailOfTheFirstSelected)
+{
+    openBoard();
+    select({"105", "101", "102", "103", "104"});
+    act("设置检查房");
+    EXPECT_EQ(answer("取消"), "系统提示: 是否将所选5间房间设置为检查房?\n房号：105,101,102,103,104");
+    EXPECT_FALSE(shows("selectedSkin"));
+
+    beans().theModel.isRoomCheck = true;
+    select({"104", "101"});
+    act("客房详情");
+    EXPECT_TRUE(shows("RoomScreen"));
+    EXPECT_EQ(sent("findRealTimeRoomStaByRmno"), (std::vector<amf::List>{{"104", 2.0, 9.0}}));
+    EXPECT_TRUE(beans().theModel.roomStr.isEmpty());
+    EXPECT_FALSE(beans().theModel.isRoomCheck);
 }
 
 TEST_F(Board, ReleasesWithoutAskingTwice)
@@ -313,7 +376,7 @@ TEST_F(Board, AQuestionSendsTheRoomsItNamedThoughAReloadCameBetween)
 TEST_F(Board, AFingerThatRestsThroughAReloadSelectsNoOtherRoom)
 {
     openBoard();
-    tap(tab("空脏"));
+    tap("tabBar/dirtyRm");
     server().on("updateRoomSta", Mishap::hold());
     select({"104"});
     act("干净房");

@@ -73,9 +73,12 @@ void RoomsListScreenMediator::calcRmNum()
 void RoomsListScreenMediator::showLabels()
 {
     QStringList labels;
-    for (const RoomFilter& filter : std::as_const(theModel.roomFilter))
+    QStringList codes;
+    for (const RoomFilter& filter : std::as_const(theModel.roomFilter)) {
         labels.append(filter.descript);
-    m_tabs.setLabels(labels);
+        codes.append(filter.code);
+    }
+    m_tabs.setLabels(labels, codes);
 }
 
 void RoomsListScreenMediator::setIndexData(int index)

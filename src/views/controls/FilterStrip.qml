@@ -77,6 +77,7 @@ Item {
                 FilterTab {
                     required property int index
 
+                    objectName: strip.tabs.names[index] ?? ""
                     width: implicitWidth + Math.max(0, strip.width - strip.naturalWidth) / Math.max(1, repeater.count)
                     height: strip.rowHeight
                     text: strip.tabs.labels[index] ?? ""

@@ -16,16 +16,15 @@ T.AbstractButton {
         anchors.fill: parent
         color: tab.down ? tab.look.pressedFill : tab.isSelected ? Theme.accentTint : tab.look.fill
     }
-    Label {
+    Lines {
         id: label
         x: 16
+        y: 4
         width: parent.width - 2 * x
-        height: parent.height - 2
+        height: parent.height - 2 * y
         text: tab.text
         color: tab.isSelected ? Theme.accent : tab.look.ink
-        font.pixelSize: Theme.fontBody - 1
-        horizontalAlignment: Text.AlignHCenter
-        Accessible.ignored: true
+        pixelSize: Theme.fontBody - 1
     }
     Rectangle {
         anchors.bottom: parent.bottom

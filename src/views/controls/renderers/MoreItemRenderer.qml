@@ -14,15 +14,10 @@ Tile {
         radius: 4
         color: tile.isSelected ? Theme.accent : tile.pressed ? Theme.pressed : Theme.surface
     }
-    Label {
+    Lines {
         anchors.fill: parent
         anchors.margins: 3
         text: tile.descript
         color: tile.isSelected ? Theme.accentInk : Theme.ink
-        font.pixelSize: Theme.fontBody
-        minimumPixelSize: Theme.fontSmall - 2
-        fontSizeMode: Text.Fit
-        horizontalAlignment: Text.AlignHCenter
-        Accessible.ignored: true
     }
 }

@@ -13,6 +13,19 @@ Tile {
     required property var icons
     required isSelected
 
+    // The room type runs up to the badges beside it, when there are any.
+    readonly property real besideType: hasBadge(4) ? badgeX(4) : hasBadge(5) ? badgeX(5) : width - 4
+
+    // Slots 0 to 3 along the top, and 4 and 5 under the last two. From the right, which leaves the first slot
+    // room for its two glyphs.
+    function badgeX(slot: int): real {
+        const column = slot < 4 ? slot : slot - 2;
+        return column === 0 ? 11 : width - 6 - 29 * (4 - column);
+    }
+    function hasBadge(slot: int): bool {
+        return icons[slot] in Theme.roomBadges;
+    }
+
     objectName: "room_" + rmno
     Accessible.name: rmno + " " + rmtype
 
@@ -27,7 +40,7 @@ Tile {
         objectName: "roomTypeLabel"
         x: 12
         y: 38
-        width: tile.width - 80
+        width: tile.besideType - x - 4
         height: 22
         text: tile.rmtype
         color: tile.captionColor
@@ -42,7 +55,10 @@ Tile {
         height: 34
         text: tile.rmno
         color: tile.captionColor
-        font.pixelSize: text.length > 7 ? 15 : text.length > 5 ? 20 : 27
+        // A long number shrinks to the tile rather than lose its end.
+        font.pixelSize: 27
+        minimumPixelSize: 12
+        fontSizeMode: Text.HorizontalFit
         font.bold: true
         Accessible.ignored: true
     }
@@ -51,7 +67,7 @@ Tile {
         model: {
             const flagged = [];
             for (let slot = 0; slot < 6; ++slot) {
-                if (tile.icons[slot] in Theme.roomBadges)
+                if (tile.hasBadge(slot))
                     flagged.push(slot);
             }
             return flagged;
@@ -61,6 +77,7 @@ Tile {
             required property int modelData
 
             objectName: "image" + (slot + 1)
+            x: tile.badgeX(slot)
             slot: modelData
             texture: tile.icons[slot]
         }
