@@ -349,11 +349,11 @@ TEST_F(Board, AnEmptyReplyKeepsTheRoomsAndAPageWithoutRoomsEmptiesTheBoard)
         tap("房态图");
     };
     reopen({});
-    EXPECT_EQ(tab("所有"), "所有\n120");
+    EXPECT_EQ(tab("all"), "所有\n120");
     EXPECT_TRUE(shows("room_101"));
 
     reopen(amf::Value::object("com.velmora.dto.RealTimeRoomStaPag", {{"countNumber", 120}}));
-    EXPECT_EQ(tab("所有"), "所有\n0");
+    EXPECT_EQ(tab("all"), "所有\n0");
     EXPECT_FALSE(shows("room_101"));
     EXPECT_FALSE(isBusy());
 }
