@@ -92,7 +92,7 @@ TEST_F(Board, LoadsTheRoomsOfTheWorkstationInTheSchemesOrder)
     EXPECT_EQ(
         (amf::List{load.at(0), load.at(6), load.at(8), load.at(10), load.at(11), load.at(12), load.at(13)}),
         (amf::List{"1", 120, 90, "T", "F", 2.0, 9.0}));
-    const amf::Value query = load.at(4);
+    const amf::Value& query = load.at(4);
     EXPECT_EQ((amf::List{query["building"], query["floor"], query["rmnoStr"]}), (amf::List{"B", {}, {}}));
     EXPECT_EQ((amf::List{query["orderByColumn"], query["orderBySql"]}), (amf::List{"floor", "desc"}));
 }
