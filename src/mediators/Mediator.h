@@ -46,7 +46,7 @@ protected:
         return showing.call<D>(handledBy(result, fault, others));
     }
     template <typename D, typename M>
-    D write(ResultHandler<M> result, FaultHandler<M> fault, const Replies& others = {})
+    D write(ResultHandler<M> result, FaultHandler<M> fault, const Replies& others)
     {
         return showing.write<D>(handledBy(result, fault, others));
     }

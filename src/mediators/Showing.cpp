@@ -1,5 +1,6 @@
 #include "Showing.h"
 
+#include "constant/LoginConstant.h"
 #include "events/ActionEvent.h"
 #include "events/EventTypes.h"
 #include "events/MessageBoxEvent.h"
@@ -10,6 +11,19 @@ namespace {
 bool holds(const Right& right)
 {
     return UserManager::checkAuth(right.code) != "0";
+}
+
+/// What a person must know of a change whose answer the line lost, or an empty text for a lost session,
+/// which the login view says well enough.
+QString whatBecameOf(const Fault& fault)
+{
+    if (fault.faultDetail == LoginConstant::SESSION_INVALID)
+        return {};
+    if (fault.faultCode == Fault::MessageSend)
+        return "网络连接失败，操作未提交，请重试";
+    if (fault.isInDoubt())
+        return "网络异常，操作结果未知，请刷新后核对";
+    return {};
 }
 
 } // namespace
@@ -63,6 +77,16 @@ Delegate::FaultCallback Showing::afterHidingBusy(const Delegate::FaultCallback& 
         hideBusy();
         if (callback)
             callback(fault);
+    };
+}
+
+Delegate::FaultCallback Showing::tellingTaken(Delegate::FaultCallback whileOn) const
+{
+    return [this, whileOn = std::move(whileOn)](const Fault& fault) {
+        if (whileOn)
+            whileOn(fault);
+        if (const QString text = whatBecameOf(fault); !text.isEmpty())
+            showError(text);
     };
 }
 

@@ -12,10 +12,16 @@ struct Replies {
     Delegate::FaultCallback fault;
     /// For a fault that the global hook has kept. The showing's busy overlay is gone by then.
     Delegate::FaultCallback taken;
+    /// Runs first for every fault while the showing is on, before the global hook can end it with a lost
+    /// session: for what must be set right whatever becomes of the screen.
+    Delegate::FaultCallback settle;
 
     // After it has ended, when another showing of the same screen may well be on: leave the screen alone.
     Delegate::ResultCallback lateResult;
     Delegate::FaultCallback lateFault;
+
+    /// A write's own words for a fault that brings no explanation.
+    QString failure;
 };
 
 /// The time from a view's appearing to its going. Timers, replies, pop-ups, the busy overlay and the write in
@@ -45,13 +51,23 @@ public:
     {
         D delegate(whileOn(replies.result, replies.lateResult), whileOn(replies.fault, replies.lateFault));
         delegate.takenCallback = whileOn<Fault>(afterHidingBusy(replies.taken), {});
+        delegate.settle = whileOn<Fault>(replies.settle, {});
         return delegate;
     }
-    /// The same, but the delegate refuses its operation while another write of this showing is in flight.
+    /// A delegate for a change on the server, which refuses its operation while another write of this showing
+    /// is in flight. However the write ends, the person is told, once: a fault that comes after the showing
+    /// has ended is shown with the server's explanation, or its `failure`, unless `lateFault` says otherwise;
+    /// a broken connection or a lost reply says whether the change was made, on whatever screen is shown.
     template <typename D>
-    D write(const Replies& replies)
+    D write(Replies replies)
     {
+        Q_ASSERT(replies.lateFault || !replies.failure.isEmpty());
+        if (!replies.lateFault)
+            replies.lateFault = [this, failure = replies.failure](const Fault& fault) {
+                showFault(fault, failure);
+            };
         D delegate = call<D>(replies);
+        delegate.takenCallback = tellingTaken(delegate.takenCallback);
         delegate.tokens = m_writes;
         return delegate;
     }
@@ -108,6 +124,7 @@ private:
         };
     }
     Delegate::FaultCallback afterHidingBusy(const Delegate::FaultCallback& callback) const;
+    Delegate::FaultCallback tellingTaken(Delegate::FaultCallback whileOn) const;
 
     Beans m_beans;
     std::unique_ptr<QObject> m_lifetime;

@@ -309,9 +309,10 @@ TEST_F(Board, AFailedChangeKeepsTheSelectionForAnotherTry)
 {
     openBoard();
     select({"103"});
-    for (const auto& [mishap, alert] : {std::pair(Mishap::fault("夜审中"), "错误: 夜审中"),
-                                        {Mishap::fault(""), "错误: 操作失败"},
-                                        {Mishap::dropBefore(), "no alert"}}) {
+    for (const auto& [mishap, alert] :
+         {std::pair(Mishap::fault("夜审中"), "错误: 夜审中"),
+          {Mishap::fault(""), "错误: 操作失败"},
+          {Mishap::dropBefore(), "错误: 网络异常，操作结果未知，请刷新后核对"}}) {
         server().on("updateRoomSta", mishap);
         act("脏房");
         answer();

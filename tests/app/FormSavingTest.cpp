@@ -2,6 +2,8 @@
 
 namespace {
 
+constexpr auto unknown = "错误: 网络异常，操作结果未知，请刷新后核对";
+
 struct Form {
     const char* screenId;
     const char* operation;
@@ -62,8 +64,8 @@ TEST_P(FormSaving, AfterAnyFailureTheSameCanBeSentAgain)
     const QStringList filledIn = texts();
     const std::pair<Mishap, QString> failures[]{{Mishap::fault("夜审中"), "错误: 夜审中"},
                                                 {Mishap::fault(), form.failure},
-                                                {Mishap::dropBefore(), "no alert"},
-                                                {Mishap::fault().held(), "no alert"}};
+                                                {Mishap::dropBefore(), unknown},
+                                                {Mishap::fault().held(), unknown}};
     for (const auto& [mishap, alert] : failures) {
         server().on(form.operation, mishap);
         submit();

@@ -172,9 +172,10 @@ TEST_F(RoomChecks, EachStepNeedsItsRight)
 
 TEST_F(RoomChecks, AFailureKeepsTheRemarkForAnotherTry)
 {
-    const std::pair<Mishap, QString> failures[]{{Mishap::fault("夜审中"), "错误: 夜审中"},
-                                                {Mishap::fault(), "错误: 操作失败"},
-                                                {Mishap::dropBefore(), "no alert"}};
+    const std::pair<Mishap, QString> failures[]{
+        {Mishap::fault("夜审中"), "错误: 夜审中"},
+        {Mishap::fault(), "错误: 操作失败"},
+        {Mishap::dropBefore(), "错误: 网络异常，操作结果未知，请刷新后核对"}};
     const QString remark = QString("地毯有烟头烫痕，").repeated(20);
     login();
     open("查房:102");

@@ -220,6 +220,7 @@ TEST_F(Room, OneChangeIsInFlightAndAnyOutcomeAllowsTheNext)
     EXPECT_THAT(sent("updateRoomSta"), SizeIs(1));
     EXPECT_THAT(sent("addRoomCheck"), IsEmpty());
     wait(30s);
+    EXPECT_EQ(answer(), "错误: 网络异常，操作结果未知，请刷新后核对");
     EXPECT_TRUE(shows("txtInfo"));
 
     server().on("updateRoomSta", Mishap::fault("夜审中"));

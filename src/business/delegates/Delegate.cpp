@@ -60,6 +60,8 @@ void Delegate::resultHandler(const amf::Value& reply) const
 
 void Delegate::faultHandler(const Fault& fault) const
 {
+    if (settle)
+        settle(fault);
     const auto& hook = ServiceLocator::getInstance().errorMessageFunction;
     const bool isTaken = fault.isErrorMessage && useErrorMessageFunction && hook && hook(fault);
     if (!isTaken)

@@ -42,6 +42,8 @@ public:
     bool useErrorMessageFunction = true;
     /// Runs in place of the fault callback when the global hook has taken the fault.
     FaultCallback takenCallback;
+    /// Runs first for every fault, before the global hook.
+    FaultCallback settle;
     HttpRequest::Lane lane = HttpRequest::Lane::Foreground;
     /// Delegates that share these also share the limit of one request at a time.
     std::shared_ptr<PendingRequests> tokens = std::make_shared<PendingRequests>();

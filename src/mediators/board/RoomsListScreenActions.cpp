@@ -5,6 +5,7 @@
 namespace {
 
 constexpr auto prompt = "房态修改";
+constexpr auto failed = "操作失败";
 
 } // namespace
 
@@ -85,11 +86,9 @@ void RoomsListScreenMediator::openDetail(const RoomList& rooms)
 
 ZiruVerFacadeDelegate RoomsListScreenMediator::change()
 {
-    // Whoever has left the board must still hear that the rooms were not changed.
-    const auto report = [this](const Fault& fault) { showing.showFault(fault, "操作失败"); };
-    return call<ZiruVerFacadeDelegate>(&RoomsListScreenMediator::updateRoomSta_ResultHander,
-                                       &RoomsListScreenMediator::updateRoomSta_FaultHandler,
-                                       {.lateFault = report});
+    return write<ZiruVerFacadeDelegate>(&RoomsListScreenMediator::updateRoomSta_ResultHander,
+                                        &RoomsListScreenMediator::updateRoomSta_FaultHandler,
+                                        {.taken = [this](const Fault&) { endAction(); }, .failure = failed});
 }
 
 void RoomsListScreenMediator::updateRoomSta_ResultHander(const amf::Value&)
@@ -100,7 +99,7 @@ void RoomsListScreenMediator::updateRoomSta_ResultHander(const amf::Value&)
 
 void RoomsListScreenMediator::updateRoomSta_FaultHandler(const Fault& detail)
 {
-    showing.showFault(detail, "操作失败");
+    showing.showFault(detail, failed);
     endAction();
 }
 

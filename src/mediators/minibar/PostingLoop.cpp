@@ -1,6 +1,5 @@
 #include "PostingLoop.h"
 
-#include "business/ServiceLocator.h"
 #include "business/delegates/FCommonFacadedelegate.h"
 #include "business/delegates/ZiruVerFacadeDelegate.h"
 #include "util/SqlText.h"
@@ -65,14 +64,16 @@ void PostingLoop::findCodeTransaction_ResultHander(const amf::Value& reply)
     m_step = Step::Posting;
     emit unbookedChanged(m_sale.without(curTaCode()).lines);
 
-    auto delegate = m_showing.call<ZiruVerFacadeDelegate>(
-        {.result = [this](const amf::Value&) { saveArticleAccount_ResultHander(); },
-         .fault = std::bind_front(&PostingLoop::saveArticleAccount_FaultHander, this)});
-    // The global hook must come second: on a lost session it ends the showing, and the refused lines have to
-    // be back in the cart by then.
-    delegate.useErrorMessageFunction = false;
+    // The cart is set right first: on a lost session the global hook ends the showing, and the refused lines
+    // have to be back in the cart by then.
     const Sale part = m_sale.detailFilter(curTaCode());
-    delegate.saveAccountArticle(part.getAccount(reply.items().front()), part.getArticleDetail());
+    m_showing
+        .call<ZiruVerFacadeDelegate>(
+            {.result = [this](const amf::Value&) { saveArticleAccount_ResultHander(); },
+             .fault = [this](const Fault& fault) { tell(fault, false); },
+             .taken = [this](const Fault& fault) { tell(fault, true); },
+             .settle = std::bind_front(&PostingLoop::saveArticleAccount_FaultHander, this)})
+        .saveAccountArticle(part.getAccount(reply.items().front()), part.getArticleDetail());
 }
 
 void PostingLoop::findCodeTransaction_FaultHander()
@@ -94,8 +95,10 @@ void PostingLoop::saveArticleAccount_FaultHander(const Fault& fault)
     if (fault.faultCode != Fault::MessageSend)
         emit folioDoubted();
     stop();
+}
 
-    const bool isTaken = ServiceLocator::getInstance().errorMessageFunction(fault);
+void PostingLoop::tell(const Fault& fault, bool isTaken) const
+{
     if (fault.isInDoubt())
         m_showing.showError(unknown);
     else

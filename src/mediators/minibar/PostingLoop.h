@@ -34,6 +34,8 @@ private:
     void findCodeTransaction_FaultHander();
     void saveArticleAccount_ResultHander();
     void saveArticleAccount_FaultHander(const Fault& fault);
+    /// In the minibar's own words, which say whether the guest may have been charged.
+    void tell(const Fault& fault, bool isTaken) const;
     void stop();
     void stopWith(const QString& error);
 

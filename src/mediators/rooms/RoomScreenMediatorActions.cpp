@@ -5,6 +5,13 @@
 #include "events/ActionEvent.h"
 #include "util/UserManager.h"
 
+namespace {
+
+constexpr auto stateChangeFailed = "修改房态失败";
+constexpr auto checkStepFailed = "操作失败";
+
+} // namespace
+
 void RoomScreenMediator::list_changeHander(int row)
 {
     if (const RoomAction* action = m_listData.find(row))
@@ -87,7 +94,8 @@ void RoomScreenMediator::confirmState(const QString& kind, const QString& sta)
 ZiruVerFacadeDelegate RoomScreenMediator::stateChange()
 {
     return write<ZiruVerFacadeDelegate>(&RoomScreenMediator::updateRoomSta_ResultHander,
-                                        &RoomScreenMediator::updateRoomSta_FaultHandler);
+                                        &RoomScreenMediator::updateRoomSta_FaultHandler,
+                                        {.failure = stateChangeFailed});
 }
 
 void RoomScreenMediator::updateRoomSta_ResultHander(const amf::Value&)
@@ -99,7 +107,7 @@ void RoomScreenMediator::updateRoomSta_FaultHandler(const Fault& detail)
 {
     m_page.showsInfo = false;
     emit changed();
-    showing.showFault(detail, "修改房态失败");
+    showing.showFault(detail, stateChangeFailed);
 }
 
 void RoomScreenMediator::answerMessage(const Right& right, const QString& flagSta)
@@ -145,7 +153,8 @@ void RoomScreenMediator::OKButton_triggeredHander(const QString& remark)
 ZiruVerFacadeDelegate RoomScreenMediator::checkStep()
 {
     return write<ZiruVerFacadeDelegate>(&RoomScreenMediator::updateRoomCheck_ResultHander,
-                                        &RoomScreenMediator::updateRoomCheck_FaultHander);
+                                        &RoomScreenMediator::updateRoomCheck_FaultHander,
+                                        {.failure = checkStepFailed});
 }
 
 void RoomScreenMediator::updateRoomCheck_ResultHander(const amf::Value&)
@@ -156,5 +165,5 @@ void RoomScreenMediator::updateRoomCheck_ResultHander(const amf::Value&)
 
 void RoomScreenMediator::updateRoomCheck_FaultHander(const Fault& detail)
 {
-    showing.showFault(detail, "操作失败");
+    showing.showFault(detail, checkStepFailed);
 }

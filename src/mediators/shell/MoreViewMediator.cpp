@@ -4,6 +4,12 @@
 #include "events/EventTypes.h"
 #include "util/UserManager.h"
 
+namespace {
+
+constexpr auto updateFailed = "站点描述修改失败";
+
+} // namespace
+
 void MoreViewMediator::refresh()
 {
     if (theModel.workStationDescript.isEmpty())
@@ -18,10 +24,12 @@ void MoreViewMediator::workStationTxt_focusOutHander()
         return;
     if (m_description.isEmpty())
         return refresh();
+    // A description typed while another is on its way is sent at the next focus change.
     showing
-        .call<WorkStationStatusFacadeDelegate>(
+        .write<WorkStationStatusFacadeDelegate>(
             {.result = [this, sent = m_description](const amf::Value&) { update_successHander(sent); },
-             .fault = std::bind_front(&MoreViewMediator::update_FaultHandler, this)})
+             .fault = std::bind_front(&MoreViewMediator::update_FaultHandler, this),
+             .failure = updateFailed})
         .describeOwnWorkStation(m_description);
 }
 
@@ -33,7 +41,7 @@ void MoreViewMediator::update_successHander(const QString& sent)
 
 void MoreViewMediator::update_FaultHandler(const Fault& detail)
 {
-    showing.showFault(detail, "站点描述修改失败");
+    showing.showFault(detail, updateFailed);
 }
 
 void MoreViewMediator::logoutHandler()

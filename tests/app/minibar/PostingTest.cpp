@@ -205,8 +205,7 @@ TEST_F(Posting, AnUnrelatedTimeOutDoesNotUnlockIt)
 TEST_F(Posting, WhatALostSessionRefusedIsInTheCartAfterTheNextLogin)
 {
     submitWith(Mishap::fault(LoginConstant::SESSION_INVALID));
-    EXPECT_THAT(alerts(), ElementsAre(failed));
-    answer();
+    EXPECT_THAT(alerts(), IsEmpty()) << "the login view says enough";
     loginAndSubmitTheRest();
     EXPECT_THAT(charges(), ElementsAre(drinks, beer, crisps));
 }

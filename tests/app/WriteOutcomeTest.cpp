@@ -1,0 +1,186 @@
+#include "support/FormTest.h"
+
+#include "platform/remoting/Fault.h"
+
+namespace {
+
+constexpr auto notSent = "错误: 网络连接失败，操作未提交，请重试";
+constexpr auto unknown = "错误: 网络异常，操作结果未知，请刷新后核对";
+
+class WriteOutcome;
+struct Write;
+
+void PrintTo(const Write& write, std::ostream* out);
+
+/// A change that a person makes on the server, and the way to it.
+struct Write {
+    const char* name;
+    const char* operation;
+    /// What the screen says when the server refuses, and says that it is closing its day.
+    const char* refused;
+    std::function<void(WriteOutcome&)> reach;
+    std::function<void(WriteOutcome&)> send;
+};
+
+void PrintTo(const Write& write, std::ostream* out)
+{
+    *out << write.name;
+}
+
+class WriteOutcome : public FormTest, public testing::WithParamInterface<Write> {
+public:
+    using FormTest::openForRoom;
+    using FormTest::openForRooms;
+
+    void openRental()
+    {
+        beans().theModel.curRealTimeRoomSta = RealTimeRoomSta::numbered("101");
+        openForRooms(MainView::RENTAL, {});
+    }
+
+protected:
+    void SetUp() override { login(); }
+
+    const Write& write = GetParam();
+};
+
+/// A tab page is left only for another, and stays on meanwhile.
+class LeftWrite : public WriteOutcome {};
+
+void submitForm(WriteOutcome& test, bool asksFirst)
+{
+    test.tap("btnOK");
+    if (asksFirst)
+        test.tap("popUp/确定");
+}
+
+/// Changes made on a screen that the person can leave while the change is on its way.
+const Write onScreens[]{
+    Write{"board", "updateRoomSta", "错误: 夜审中",
+          [](WriteOutcome& test) {
+              test.tap("房态图");
+              test.tap("room_103");
+          },
+          [](WriteOutcome& test) {
+              test.tap("roomStaPick");
+              test.tap("popUp/脏房");
+              test.answer();
+          }},
+    Write{"room", "updateRoomSta", "错误: 夜审中",
+          [](WriteOutcome& test) { test.openForRoom("房态修改", "101"); },
+          [](WriteOutcome& test) { test.tap("检查房"); }},
+    Write{"roomCheck", "updateRoomCheck", "错误: 夜审中",
+          [](WriteOutcome& test) {
+              test.tap("tabBar/消息");
+              test.tap(test.texts("MessageView").filter("查房:102").value(0));
+              test.tap("查毕");
+          },
+          [](WriteOutcome& test) { test.tap("btnOK"); }},
+    Write{"deviceRepair", "saveRepairBase", "错误: 夜审中",
+          [](WriteOutcome& test) { test.openForRooms(MainView::DEVICE_REPAIR, {}); },
+          [](WriteOutcome& test) { submitForm(test, false); }},
+    Write{"roomRepair", "saveRoomStaOS", "错误: 夜审中",
+          [](WriteOutcome& test) { test.openForRooms(MainView::ROOM_REPAIR, "103,"); },
+          [](WriteOutcome& test) { submitForm(test, true); }},
+    Write{"roomTemporary", "saveRoomStaTMP", "错误: 夜审中",
+          [](WriteOutcome& test) { test.openForRooms(MainView::ROOM_TEMPORARY, "103,"); },
+          [](WriteOutcome& test) { submitForm(test, true); }},
+    Write{"rental", "updateRentalForZiruVer", "失败: 归还失败，请联系前台处理.",
+          [](WriteOutcome& test) { test.openRental(); },
+          [](WriteOutcome& test) {
+              test.tap("雨伞 × 1  使用中");
+              test.tap("btnReturn");
+          }},
+};
+
+const Write onTabPages[]{
+    Write{"description", "updateWorkStationDescript", "错误: 夜审中",
+          [](WriteOutcome& test) { test.tap("tabBar/设置"); },
+          [](WriteOutcome& test) {
+              test.type("workStationTxt", test.text("workStationTxt") + "一");
+              test.tap("MoreView");
+          }},
+};
+
+const auto writeName = [](const auto& write) { return std::string(write.param.name); };
+
+INSTANTIATE_TEST_SUITE_P(OnScreens, WriteOutcome, testing::ValuesIn(onScreens), writeName);
+INSTANTIATE_TEST_SUITE_P(OnTabPages, WriteOutcome, testing::ValuesIn(onTabPages), writeName);
+INSTANTIATE_TEST_SUITE_P(, LeftWrite, testing::ValuesIn(onScreens), writeName);
+
+TEST_P(WriteOutcome, ALostLineSaysWhetherTheChangeWasMade)
+{
+    write.reach(*this);
+    const std::pair<Mishap, const char*> mishaps[]{
+        {Mishap::fault("unreachable", Fault::MessageSend), notSent},
+        {Mishap::dropBefore(), unknown},
+        {Mishap::dropAfter(), unknown},
+        {Mishap::hold(), unknown},
+        {Mishap::garble(), unknown},
+        {Mishap::fault("unreachable", Fault::AcknowledgeFailed), unknown},
+    };
+    for (const auto& [mishap, told] : mishaps) {
+        server().on(write.operation, mishap);
+        write.send(*this);
+        wait(30s);
+        EXPECT_THAT(alerts(), ElementsAre(told));
+        EXPECT_FALSE(isBusy());
+        answer();
+        server().release();
+        settle();
+        EXPECT_THAT(alerts(), IsEmpty()) << "a reply after the deadline reaches nobody";
+    }
+}
+
+TEST_P(LeftWrite, AFailureIsToldWhereverThePersonIs)
+{
+    const struct {
+        Mishap mishap;
+        const char* told;
+        bool answersInTime;
+    } mishaps[]{
+        {Mishap::fault("夜审中").held(), write.refused, true},
+        {Mishap::dropBefore().held(), unknown, true},
+        {Mishap::hold(), unknown, false}, // booked, so last
+    };
+    for (const auto& [mishap, told, answersInTime] : mishaps) {
+        write.reach(*this);
+        server().on(write.operation, mishap);
+        write.send(*this);
+        tap("btnBack");
+        const QString elsewhere = beans().theModel.curScreen.toScreen.str();
+        if (answersInTime)
+            server().release();
+        wait(30s);
+        EXPECT_THAT(alerts(), ElementsAre(told));
+        answer();
+        EXPECT_EQ(beans().theModel.curScreen.toScreen.str(), elsewhere);
+        server().release();
+    }
+}
+
+class Silence : public AppTest {};
+
+TEST_F(Silence, AReadOnAPoorLineStaysSilent)
+{
+    login();
+    server().on("findRealTimeRoomSta", Mishap::dropAfter());
+    tap("房态图");
+    EXPECT_THAT(alerts(), IsEmpty());
+    EXPECT_FALSE(isBusy());
+}
+
+TEST_F(Silence, ALostSessionOnlyShowsTheLoginView)
+{
+    login();
+    tap("房态图");
+    tap("room_103");
+    server().on("updateRoomSta", Mishap::fault(LoginConstant::SESSION_INVALID));
+    tap("roomStaPick");
+    tap("popUp/脏房");
+    answer();
+    EXPECT_TRUE(shows("LoginScreen"));
+    EXPECT_THAT(alerts(), IsEmpty());
+}
+
+} // namespace
