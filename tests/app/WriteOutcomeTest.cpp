@@ -125,6 +125,7 @@ TEST_P(WriteOutcome, ALostLineSaysWhetherTheChangeWasMade)
         wait(30s);
         EXPECT_THAT(alerts(), ElementsAre(told));
         EXPECT_FALSE(isBusy());
+        screenshot(QString("write-%1").arg(write.name));
         answer();
         server().release();
         settle();
