@@ -66,14 +66,22 @@ void PostingLoop::findCodeTransaction_ResultHander(const amf::Value& reply)
 
     // The cart is set right first: on a lost session the global hook ends the showing, and the refused lines
     // have to be back in the cart by then.
+    auto settled = std::make_shared<bool>(false);
+    auto delegate = m_showing.call<ZiruVerFacadeDelegate>(
+        {.result = [this](const amf::Value&) { saveArticleAccount_ResultHander(); },
+         .fault = [this](const Fault& fault) { tell(fault, false); },
+         .settle =
+             [this, settled](const Fault& fault) {
+                 *settled = true;
+                 saveArticleAccount_FaultHander(fault);
+             }});
+    // Even over the login view: whoever posted must hear that the guest was not charged.
+    delegate.takenCallback = [this, settled](const Fault& fault) {
+        if (*settled)
+            tell(fault, true);
+    };
     const Sale part = m_sale.detailFilter(curTaCode());
-    m_showing
-        .call<ZiruVerFacadeDelegate>(
-            {.result = [this](const amf::Value&) { saveArticleAccount_ResultHander(); },
-             .fault = [this](const Fault& fault) { tell(fault, false); },
-             .taken = [this](const Fault& fault) { tell(fault, true); },
-             .settle = std::bind_front(&PostingLoop::saveArticleAccount_FaultHander, this)})
-        .saveAccountArticle(part.getAccount(reply.items().front()), part.getArticleDetail());
+    delegate.saveAccountArticle(part.getAccount(reply.items().front()), part.getArticleDetail());
 }
 
 void PostingLoop::findCodeTransaction_FaultHander()

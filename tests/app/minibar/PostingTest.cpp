@@ -205,7 +205,8 @@ TEST_F(Posting, AnUnrelatedTimeOutDoesNotUnlockIt)
 TEST_F(Posting, WhatALostSessionRefusedIsInTheCartAfterTheNextLogin)
 {
     submitWith(Mishap::fault(LoginConstant::SESSION_INVALID));
-    EXPECT_THAT(alerts(), IsEmpty()) << "the login view says enough";
+    EXPECT_THAT(alerts(), ElementsAre(failed));
+    answer();
     loginAndSubmitTheRest();
     EXPECT_THAT(charges(), ElementsAre(drinks, beer, crisps));
 }
