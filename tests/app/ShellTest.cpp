@@ -247,6 +247,16 @@ TEST_F(Shell, TheDescriptionIsSentWhenItsFieldIsLeft)
     EXPECT_THAT(books("select descript from workstation"), ElementsAre(QString(60, u'楼')));
 }
 
+TEST_F(Shell, APastedDescriptionStopsAtItsLengthOnAWholeCharacter)
+{
+    login();
+    tap("tabBar/设置");
+    type("workStationTxt", "");
+    input(QString(59, u'楼') + "𠮷𠮷");
+    tap("MoreView");
+    EXPECT_THAT(books("select descript from workstation"), ElementsAre(QString(59, u'楼')));
+}
+
 TEST_F(Shell, AWorkstationWithoutADescriptionGetsOne)
 {
     server().execute("update workstation set descript = ''");
