@@ -34,7 +34,8 @@ private:
 
     void onTimerHandler() { getMsgListCollection(); }
     void getMsgListCollection();
-    void roomCheck_ResultHander(const amf::Value& detail);
+    /// `poll` is its number, in the order sent.
+    void roomCheck_ResultHander(quint64 poll, const amf::Value& detail);
     void playNotificationSound();
     void moveToFastestLine();
 
@@ -43,4 +44,6 @@ private:
     QSet<const QObject*> m_busy; // null stands for whoever gave no name
     Timer timer;
     int tryConnectionCount = 0;
+    quint64 m_pollsSent = 0;
+    quint64 m_pollShown = 0;
 };

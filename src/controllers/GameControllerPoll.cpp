@@ -15,14 +15,20 @@ void GameController::getMsgListCollection()
         return;
 
     // Nobody asked for this call, so its faults must neither show nor log anybody out.
-    ZiruVerFacadeDelegate delegate(std::bind_front(&GameController::roomCheck_ResultHander, this), {});
+    ZiruVerFacadeDelegate delegate(
+        std::bind_front(&GameController::roomCheck_ResultHander, this, ++m_pollsSent), {});
     delegate.useErrorMessageFunction = false;
     delegate.lane = HttpRequest::Lane::Background;
     delegate.findRoomCheckReportInfoDtoBySearchDtoForPhone({}, "S", {}, theModel.messageQuery());
 }
 
-void GameController::roomCheck_ResultHander(const amf::Value& detail)
+void GameController::roomCheck_ResultHander(quint64 poll, const amf::Value& detail)
 {
+    // Slow polls overlap. One asked before a newer one was shown would take a new message away, and the next
+    // poll would chime for it a second time.
+    if (poll < m_pollShown)
+        return;
+    m_pollShown = poll;
     theModel.messageList = MessageItem::fromRows(detail.items(), MessageItem::Remark::AsSent);
     if (theModel.messageList.size() > theModel.messageCount)
         playNotificationSound();

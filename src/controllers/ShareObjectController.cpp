@@ -130,6 +130,10 @@ std::optional<QList<RegisterHotel>> ShareObjectController::registerHotel(const Q
     }
     if (hasOwnContext)
         ServerUrlUtil::kespContext = ServerUrlUtil::RAZADUVU;
+    // A hotel that gave up a line would otherwise log in over it until somebody tapped the hotel.
+    if (const QString fastest = getHotelFastUrl(hotel.code);
+        !fastest.isEmpty() && !ServerUrlUtil::lines(hotel.url.str()).contains(fastest))
+        setHotelFastUrl(hotel.code, "");
     return hotels;
 }
 

@@ -2,6 +2,7 @@
 
 #include "constant/LoginConstant.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -25,6 +26,13 @@ double speedOf(const QByteArray& reply, Clock::Duration elapsed)
 
 } // namespace
 
+QStringList ServerUrlUtil::lines(const QString& urlStr)
+{
+    QStringList lines = urlStr.split(',', Qt::SkipEmptyParts);
+    std::ranges::transform(lines, lines.begin(), completed);
+    return lines;
+}
+
 QString ServerUrlUtil::endpoint(const QString& line, const QString& context)
 {
     return line + context + "/messagebroker/amf";
@@ -40,8 +48,8 @@ bool ServerUrlUtil::isNoMessageEdition(const Text& clientType, const Text& clien
 void ServerUrlUtil::getFastSpeedUrl(const QString& urlStr, Callback callBack)
 {
     m_callBack = std::move(callBack);
-    for (const QString& line : urlStr.split(',', Qt::SkipEmptyParts))
-        m_lines.push_back({completed(line)});
+    for (const QString& line : lines(urlStr))
+        m_lines.push_back({line});
     // Completed, an empty line would make the web context a host name, and the password would go there.
     if (m_lines.empty())
         m_lines.emplace_back();

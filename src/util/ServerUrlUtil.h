@@ -14,6 +14,8 @@ public:
     /// The context of the hotel in use; never the training one.
     static inline QString kespContext = KESP;
 
+    /// A hotel's comma-separated lines, each with its scheme and a trailing "/", as they are measured.
+    static QStringList lines(const QString& urlStr);
     static QString endpoint(const QString& line, const QString& context);
     /// The context in an address that `endpoint` has built.
     static QString contextOf(const QString& endpoint) { return endpoint.section('/', -3, -3); }

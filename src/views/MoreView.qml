@@ -34,7 +34,9 @@ TabPage {
             placeholderText: "输入描述，以便识别"
             text: MoreViewMediator.description
             Accessible.name: row.caption
-            onTextEdited: MoreViewMediator.description = text
+            // A description longer than the field, as the server may hold it, is cut on the screen only: the
+            // server keeps it whole until somebody edits it here.
+            onTextEdited: if (activeFocus) MoreViewMediator.description = text
             onAccepted: focus = false
             onActiveFocusChanged: if (!activeFocus) MoreViewMediator.workStationTxt_focusOutHander()
         }

@@ -13,14 +13,6 @@ protected:
         tap("设备报修");
     }
 
-    void input(const QString& committed, const QString& composed = {})
-    {
-        QInputMethodEvent event(composed, {});
-        event.setCommitString(committed);
-        QCoreApplication::sendEvent(window()->focusObject(), &event);
-        settle();
-    }
-
     bool showsCursorOf(const QString& field) const
     {
         const QRectF cursor = item(field).mapRectToScene(item(field).property("cursorRectangle").toRectF());
@@ -149,6 +141,15 @@ TEST_F(DeviceRepair, AHeldArrowRepeatsUntilItsOwnFingerLifts)
     wait(1s);
     release(down);
     EXPECT_TRUE(shows("HomeView"));
+}
+
+TEST_F(DeviceRepair, APastedReporterStopsAtItsLengthOnAWholeCharacter)
+{
+    open();
+    tap("txtReporter");
+    input("王" + QString("𠮷").repeated(12)); // 25 units of UTF-16
+    tap("btnOK");
+    EXPECT_THAT(books("select reporter from repair"), ElementsAre("王" + QString("𠮷").repeated(9)));
 }
 
 TEST_F(DeviceRepair, FieldsStopAtTheirLengthWithoutLosingWhatWasThere)

@@ -110,7 +110,9 @@ TEST_F(BackgroundTask, AMeasurementFromAnEarlierLoginMovesNobody)
 {
     sim::HotelServer& spare = addServer(options);
     login();
-    beans().soController.registerHotel({"H001", "湖畔酒店", "浙江", "杭州", spare.line()});
+    beans().soController.registerHotel(
+        {"H001", "湖畔酒店", "浙江", "杭州", server().line() + ',' + spare.line()});
+    server().on("TestServlet", Mishap::fault().always());
     spare.on("TestServlet", Mishap::hold());
     report("error");
     ASSERT_EQ(spare.heldCount(), 1);

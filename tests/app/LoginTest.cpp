@@ -132,6 +132,35 @@ TEST_F(Login, TriesTheFastestOtherLineOncePerPress)
     EXPECT_EQ(beans().soController.getHotelFastUrl("H001"), other.line());
 }
 
+TEST_F(Login, AHotelRegisteredAgainForgetsAFastestLineThatItNoLongerHas)
+{
+    sim::HotelServer& other = addServer({});
+    const auto registerAgain = [this](const QString& lines) {
+        tap("btnRegisterHotel");
+        type("txtKey", codeOf("H001|湖畔酒店|||" + lines));
+        tap("btnRegist");
+        back();
+    };
+    start();
+    registerAndChoose(codeOf("H001|湖畔酒店|||" + server().line()), "湖畔酒店");
+    login();
+    logout();
+    ASSERT_EQ(beans().soController.getHotelFastUrl("H001"), server().line());
+
+    registerAgain(other.line());
+    server().on("loginCenter", Mishap::dropBefore().always()); // the line that the hotel gave up
+    login();
+    EXPECT_THAT(alerts(), IsEmpty());
+    EXPECT_TRUE(shows("HomeView"));
+    EXPECT_THAT(other.calls("loginCenter"), SizeIs(1));
+    logout();
+
+    other.clearJournal();
+    registerAgain(server().line() + ',' + other.line());
+    EXPECT_THAT(other.calls("TestServlet"), IsEmpty()); // it still has its fastest line
+    EXPECT_EQ(beans().soController.getHotelFastUrl("H001"), other.line());
+}
+
 TEST_F(Login, RetriesOnlyOverALineOfFiveKilobytesASecond)
 {
     sim::HotelServer& second = addServer({});

@@ -147,9 +147,14 @@ TEST_F(Messages, SlowPollsOverlapAndHoldUpNothingElse)
     server().releaseAt(1);
     settle();
     EXPECT_THAT(rows(), SizeIs(6));
-    server().releaseAt(0);
+    const auto chimes = device.sounds.size();
+    server().releaseAt(0); // asked before the new message came
     settle();
-    EXPECT_THAT(rows(), SizeIs(5));
+    EXPECT_THAT(rows(), SizeIs(6));
+    wait(3s);
+    server().release();
+    settle();
+    EXPECT_THAT(device.sounds, SizeIs(chimes));
 
     wait(18s); // as many as a host gets connections
     tap(rows()[1]);

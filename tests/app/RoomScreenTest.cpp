@@ -11,13 +11,9 @@ const QStringList folioEntries{"迷你吧", "查房", "物品租赁"};
 
 class Room : public AppTest {
 protected:
-    /// The folio is answered last; left alone, the answers could arrive in any order.
-    void open(const QString& rmno)
-    {
-        server().on(folioLookup, Mishap::hold());
-        openForRoom("房态修改", rmno);
-        deliver(folioLookup);
-    }
+    using Places = QList<std::pair<QString, QPointF>>;
+
+    void open(const QString& rmno) { openForRoom("房态修改", rmno); }
     void deliver(const QString& name = {})
     {
         server().release(name);
@@ -26,6 +22,14 @@ protected:
     QStringList entries() const
     {
         return shows("RoomScreen/list") ? texts("RoomScreen/list") : QStringList();
+    }
+    /// Where each entry stands.
+    Places places() const
+    {
+        Places places;
+        for (const QString& entry : entries())
+            places.append({entry, centreOf("RoomScreen/list/" + entry)});
+        return places;
     }
     QString stateOf(const QString& rmno)
     {
@@ -291,29 +295,33 @@ TEST_F(Room, LateAnswersNeverReachTheNextRoom)
                                                         "错误: 查找登记单失败"));
 }
 
-TEST_F(Room, NoRowMovesWhenTheStateArrivesAfterTheFolio)
+TEST_F(Room, EachActionHasOnePlaceWhateverTheOrderOfTheAnswers)
 {
     login();
-    server().on(stateLookup, Mishap::hold());
-    server().on(folioLookup, Mishap::hold());
-    openForRoom("房态修改", "101");
-    deliver(stateLookup);
-    EXPECT_THAT(entries(), IsEmpty());
-    back();
-    deliver();
-
-    server().on(stateLookup, Mishap::hold());
-    open("101");
-    screenshot("room-waiting");
-    const QPointF finger = centreOf("查房");
-    press(finger);
-    deliver();
-    EXPECT_EQ(entries(), folioEntries + cleanEntries);
-    EXPECT_EQ(centreOf("查房"), finger);
-    release(finger);
-    settle();
-    EXPECT_THAT(sent("addRoomCheck"), SizeIs(1));
-    EXPECT_THAT(sent("updateRoomSta"), IsEmpty());
+    for (const auto& [rmno, expected] :
+         {std::pair("101", cleanEntries + folioEntries),
+          std::pair("104", QStringList{"干净房", "维修房", "临时态", "检查房"})}) {
+        QStringList order{folioLookup, stateLookup, tipLookup};
+        std::ranges::sort(order);
+        std::optional<Places> atRest;
+        do {
+            const std::string said = rmno + (", answered " + order.join(", ")).toStdString();
+            for (const QString& lookup : order)
+                server().on(lookup, Mishap::hold());
+            openForRoom("房态修改", rmno);
+            QList<Places> seen;
+            for (const QString& lookup : order) {
+                deliver(lookup);
+                seen.append(places());
+            }
+            EXPECT_EQ(entries(), expected) << said;
+            if (!atRest)
+                atRest = places();
+            for (const Places& shown : seen)
+                EXPECT_TRUE(shown.isEmpty() || shown == *atRest) << said;
+            back();
+        } while (std::ranges::next_permutation(order).found);
+    }
 }
 
 TEST_F(Room, LeavesItsRoomForTheScreensThatItOpens)

@@ -247,6 +247,23 @@ TEST_F(Shell, TheDescriptionIsSentWhenItsFieldIsLeft)
     EXPECT_THAT(books("select descript from workstation"), ElementsAre(QString(60, u'楼')));
 }
 
+TEST_F(Shell, TheDescriptionStopsAtItsLengthOnAWholeCharacter)
+{
+    const QString longer = QString(31, u'楼') + QString("𠮷").repeated(20); // 71 units of UTF-16
+    server().execute("update workstation set descript = '" + longer + "'");
+    login();
+    tap("tabBar/设置");
+    EXPECT_EQ(text("workStationTxt"), longer.left(59));
+    tap("workStationTxt");
+    tap("MoreView");
+    EXPECT_THAT(sent("updateWorkStationDescript"), IsEmpty()) << "nobody changed it";
+
+    type("workStationTxt", "");
+    input(QString(59, u'楼') + "𠮷𠮷");
+    tap("MoreView");
+    EXPECT_THAT(books("select descript from workstation"), ElementsAre(QString(59, u'楼')));
+}
+
 TEST_F(Shell, AWorkstationWithoutADescriptionGetsOne)
 {
     server().execute("update workstation set descript = ''");

@@ -193,6 +193,14 @@ void Driver::type(const QString& field, const QString& text)
     settle();
 }
 
+void Driver::input(const QString& committed, const QString& composed)
+{
+    QInputMethodEvent event(composed, {});
+    event.setCommitString(committed);
+    QCoreApplication::sendEvent(window()->focusObject(), &event);
+    settle();
+}
+
 void Driver::drag(const QString& what, QPointF by)
 {
     dragBetween(centreOf(what), centreOf(what) + by);

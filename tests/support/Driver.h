@@ -39,6 +39,9 @@ public:
     void doubleTap(const QString& what);
     /// Replaces the text of a field.
     void type(const QString& field, const QString& text);
+    /// Puts text in at the cursor of the focused field at once, as a paste or a keyboard's finished word
+    /// does, and leaves `composed` unfinished after it.
+    void input(const QString& committed, const QString& composed = {});
     /// From the middle of the item by that many pixels. The finger rests before it lifts, so nothing is
     /// flung.
     void drag(const QString& what, QPointF by);

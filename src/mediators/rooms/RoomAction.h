@@ -23,9 +23,6 @@ struct RoomAction {
         qrCheckOver,
         receive,
     };
-    /// The most entries that `forState` gives.
-    static constexpr int mostForState = 4;
-
     QString label;
     Code event;
     QString icon;

@@ -21,8 +21,7 @@ void RoomScreenMediator::viewAdded()
     m_page.title = theModel.currentRoomNo();
     if (theModel.isRoomCheck) {
         m_page.info = roomTexts::getRoomCheckInfo(theModel.curRoomCheckInfoDto);
-        m_page.waiting = RoomAction::setBtnRoomCheckEnable(theModel.curRoomCheckInfoDto);
-        showEntries();
+        showEntries(RoomAction::setBtnRoomCheckEnable(theModel.curRoomCheckInfoDto));
     } else {
         getData();
     }
@@ -41,8 +40,6 @@ void RoomScreenMediator::getData()
     const QString rmno = theModel.currentRoomNo();
     const double group = UserManager::getHotelGroupId();
     const double hotel = UserManager::getHotelId();
-    m_page.awaitsState = true;
-    m_page.awaitsFolio = true;
 
     // A failure is reported even after the user has moved on, but by then the room and the folio are
     // another's.
@@ -112,28 +109,23 @@ void RoomScreenMediator::findMaster_FaultHander(const Fault& detail)
 
 void RoomScreenMediator::stateAnswered(const QList<RoomAction>& actions)
 {
-    m_page.awaitsState = false;
-    m_page.waiting += actions;
-    showEntries();
+    m_page.forState = actions;
+    if (m_page.forFolio)
+        showEntries(actions + *m_page.forFolio);
 }
 
 void RoomScreenMediator::folioAnswered(const QList<RoomAction>& actions)
 {
-    m_page.awaitsFolio = false;
-    m_page.waiting += actions;
-    showEntries();
+    m_page.forFolio = actions;
+    if (m_page.forState)
+        showEntries(*m_page.forState + actions);
 }
 
-void RoomScreenMediator::showEntries()
+void RoomScreenMediator::showEntries(const QList<RoomAction>& entries)
 {
-    if (m_page.awaitsFolio || m_page.waiting.isEmpty())
-        return;
-    // A list that grew from the foot of the page would push "检查房", which asks nothing, under a finger that
-    // was on its way to another row.
-    if (m_page.reservedRows == 0)
-        m_page.reservedRows =
-            int(m_page.waiting.size()) + (m_page.awaitsState ? RoomAction::mostForState : 0);
+    // The rows come all at once, in one order, so that a thumb that knows this room finds each where it was
+    // the last time, whichever answer came first: "检查房" sends without asking.
+    m_page.reservedRows = int(entries.size());
     emit changed();
-    for (const RoomAction& action : std::exchange(m_page.waiting, {}))
-        m_listData.insert(m_listData.rowCount(), action);
+    m_listData.reset(entries);
 }

@@ -23,7 +23,7 @@ public:
     QString info() const { return m_page.info; }
     bool showsInfo() const { return m_page.showsInfo; }
     QAbstractItemModel* listData() { return &m_listData; }
-    /// How many rows the list needs room for. Settled when the first one shows, so that none ever moves.
+    /// How many rows the list needs room for. Settled when the rows show, so that none ever moves.
     int reservedRows() const { return m_page.reservedRows; }
     /// Whether the remark box of a room check's last step stands in place of the list.
     bool endsCheck() const { return m_page.endsCheck; }
@@ -42,10 +42,9 @@ private:
         QString title;
         QString info;
         bool showsInfo = true;
-        /// Entries that have arrived and are not in the list yet.
-        QList<RoomAction> waiting;
-        bool awaitsState = false;
-        bool awaitsFolio = false;
+        /// The entries of each answer, none until it has come.
+        std::optional<QList<RoomAction>> forState;
+        std::optional<QList<RoomAction>> forFolio;
         int reservedRows = 0;
         bool endsCheck = false;
     };
@@ -61,7 +60,7 @@ private:
     void findMaster_FaultHander(const Fault& detail);
     void stateAnswered(const QList<RoomAction>& actions = {});
     void folioAnswered(const QList<RoomAction>& actions = {});
-    void showEntries();
+    void showEntries(const QList<RoomAction>& entries);
 
     void run(RoomAction::Code action);
     void open(const QString& screenId) const;

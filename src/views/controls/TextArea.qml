@@ -20,15 +20,7 @@ T.TextArea {
     selectionColor: Theme.accent
     selectedTextColor: Theme.accentInk
 
-    // What has just been typed goes, not the end of the text.
-    onTextChanged: {
-        const excess = length - maximumLength;
-        const end = cursorPosition >= excess ? cursorPosition : length;
-        if (excess <= 0)
-            return;
-        const splitsCharacter = text.codePointAt(end - excess - 1) > 0xffff;
-        remove(end - excess - (splitsCharacter ? 1 : 0), end);
-    }
+    onTextChanged: TextLimit.keep(control, maximumLength)
 
     background: InputBackground {
         styleName: control.styleName

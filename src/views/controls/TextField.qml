@@ -6,6 +6,8 @@ T.TextField {
     id: control
 
     property string styleName: "REMARK_TEXTINPUT"
+    // In place of the field's own, which cuts a character beyond U+FFFF in half.
+    property int maximumLength: 32767
 
     implicitWidth: 200
     implicitHeight: Theme.fieldHeight
@@ -19,6 +21,7 @@ T.TextField {
     selectionColor: Theme.accent
     selectedTextColor: Theme.accentInk
     opacity: enabled ? 1 : Theme.disabledOpacity
+    onTextChanged: TextLimit.keep(control, maximumLength)
 
     background: InputBackground {
         styleName: control.styleName

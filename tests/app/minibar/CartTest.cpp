@@ -145,6 +145,16 @@ TEST_F(Cart, ATicketNumberIsPostedWithTheKeyboardOutAndItsLastWordUnfinished)
                 ElementsAre(QString(48, '1') + "ab", QString(48, '1') + "ab"));
 }
 
+TEST_F(Cart, APastedTicketNumberStopsAtItsLengthOnAWholeCharacter)
+{
+    fillWith("饮料", {"可乐"});
+    tap("txtTaNo");
+    input(QString(49, '1') + "𠮷");
+    tap("btnOK");
+    EXPECT_THAT(books("SELECT ta_no FROM account UNION ALL SELECT ta_no FROM account_article"),
+                ElementsAre(QString(49, '1'), QString(49, '1')));
+}
+
 TEST_F(Cart, ANewGuestDoesNotInheritIt)
 {
     login();
