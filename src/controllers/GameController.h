@@ -44,6 +44,4 @@ private:
     QSet<const QObject*> m_busy; // null stands for whoever gave no name
     Timer timer;
     int tryConnectionCount = 0;
-    quint64 m_pollsSent = 0;
-    quint64 m_pollShown = 0;
 };

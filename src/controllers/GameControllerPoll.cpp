@@ -16,7 +16,7 @@ void GameController::getMsgListCollection()
 
     // Nobody asked for this call, so its faults must neither show nor log anybody out.
     ZiruVerFacadeDelegate delegate(
-        std::bind_front(&GameController::roomCheck_ResultHander, this, ++m_pollsSent), {});
+        std::bind_front(&GameController::roomCheck_ResultHander, this, ++theModel.messagesAsked), {});
     delegate.useErrorMessageFunction = false;
     delegate.lane = HttpRequest::Lane::Background;
     delegate.findRoomCheckReportInfoDtoBySearchDtoForPhone({}, "S", {}, theModel.messageQuery());
@@ -24,12 +24,9 @@ void GameController::getMsgListCollection()
 
 void GameController::roomCheck_ResultHander(quint64 poll, const amf::Value& detail)
 {
-    // Slow polls overlap. One asked before a newer one was shown would take a new message away, and the next
-    // poll would chime for it a second time.
-    if (poll < m_pollShown)
+    // An older answer would also make the next poll chime a second time for the message it took away.
+    if (!theModel.takeMessages(poll, detail.items(), MessageItem::Remark::AsSent))
         return;
-    m_pollShown = poll;
-    theModel.messageList = MessageItem::fromRows(detail.items(), MessageItem::Remark::AsSent);
     if (theModel.messageList.size() > theModel.messageCount)
         playNotificationSound();
     theModel.messageCount = int(theModel.messageList.size());

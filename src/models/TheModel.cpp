@@ -41,6 +41,15 @@ RoomStaQueryDto TheModel::roomQuery() const
     return query;
 }
 
+bool TheModel::takeMessages(quint64 asked, const Rows& rows, MessageItem::Remark remark)
+{
+    if (asked < messagesShown)
+        return false;
+    messagesShown = asked;
+    messageList = MessageItem::fromRows(rows, remark);
+    return true;
+}
+
 RoomCheckQueryDto TheModel::messageQuery() const
 {
     auto query = withinScope<RoomCheckQueryDto>(*this);

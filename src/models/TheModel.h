@@ -65,6 +65,9 @@ struct HotelData {
     QList<MessageItem> messageList;
     /// How many messages the last poll found. The chime plays when the next finds more.
     int messageCount = 0;
+    /// Numbers the queries of the message list, the poll's and the messages tab's alike, in the order sent.
+    quint64 messagesAsked = 0;
+    quint64 messagesShown = 0;
     QString receiptMsgType = "1,1,1";
     double lastAsyncTime = 0;
 
@@ -107,4 +110,7 @@ struct TheModel : HotelData {
     /// The filters for what this workstation may see.
     RoomStaQueryDto roomQuery() const;
     RoomCheckQueryDto messageQuery() const;
+    /// Replaces the message list with the answer to the query of that number, unless one sent later has been
+    /// taken already: slow answers overlap, and an older one would take a new message away.
+    bool takeMessages(quint64 asked, const Rows& rows, MessageItem::Remark remark);
 };

@@ -163,6 +163,21 @@ TEST_F(Messages, SlowPollsOverlapAndHoldUpNothingElse)
     EXPECT_THAT(alerts(), ElementsAre("操作提示: 操作成功"));
 }
 
+TEST_F(Messages, APollAskedBeforeARefreshDoesNotUndoIt)
+{
+    openTab();
+    server().on(poll, Mishap::hold().always());
+    wait(3s);
+    addMessages(1);
+    tap("刷新");
+    server().releaseAt(1);
+    settle();
+    EXPECT_THAT(rows(), SizeIs(6));
+    server().releaseAt(0);
+    settle();
+    EXPECT_THAT(rows(), SizeIs(6));
+}
+
 TEST_F(Messages, ALongListMakesOnlyTheRowsInViewAndStaysWhereItIsAcrossAPoll)
 {
     addMessages(300);

@@ -40,15 +40,18 @@ void MessageViewMediator::button_triggeredHandler()
 
 void MessageViewMediator::getRoomMsg()
 {
-    call<ZiruVerFacadeDelegate>(&MessageViewMediator::roomCheck_ResultHander,
-                                &MessageViewMediator::roomCheck_FaultHander)
+    showing
+        .call<ZiruVerFacadeDelegate>(
+            {.result = std::bind_front(&MessageViewMediator::roomCheck_ResultHander, this,
+                                       ++theModel.messagesAsked),
+             .fault = std::bind_front(&MessageViewMediator::roomCheck_FaultHander, this)})
         .findRoomCheckReportInfoDtoBySearchDtoForPhone({}, "S", {}, theModel.messageQuery());
 }
 
-void MessageViewMediator::roomCheck_ResultHander(const amf::Value& detail)
+void MessageViewMediator::roomCheck_ResultHander(quint64 asked, const amf::Value& detail)
 {
-    theModel.messageList = MessageItem::fromRows(detail.items(), MessageItem::Remark::Trimmed);
-    refresh();
+    if (theModel.takeMessages(asked, detail.items(), MessageItem::Remark::Trimmed))
+        refresh();
 }
 
 void MessageViewMediator::roomCheck_FaultHander(const Fault& detail)

@@ -27,7 +27,8 @@ private:
 
     void refresh();
     void getRoomMsg();
-    void roomCheck_ResultHander(const amf::Value& detail);
+    /// `asked` numbers the query among all of the message list.
+    void roomCheck_ResultHander(quint64 asked, const amf::Value& detail);
     void roomCheck_FaultHander(const Fault& detail);
 
     ItemModel<MessageItem> m_messages{{"texture", &MessageItem::icon}, {"descript", &MessageItem::descript}};
