@@ -31,7 +31,7 @@ void work(Stage& stage, int visits, int polls)
 }
 
 /// The JavaScript heap tells its size only in the statistics that it logs after each collection.
-constexpr char scriptHeapStatistics[] = "qt.qml.gc.statistics";
+constexpr char scriptHeapStatistics[] = "qt.qml.gc.allocatorStats";
 double scriptHeapBytes = 0;
 QtMessageHandler passOn = nullptr;
 
