@@ -49,14 +49,16 @@ QColor Screen::colourAt(QPoint at) const
     if (!dump.open(QIODevice::ReadOnly))
         throw std::runtime_error("the screen cannot be read");
     const QByteArray header = dump.read(100);
-    const auto word = [&header](int index) {
-        return qFromBigEndian<quint32>(header.constData() + 4 * index);
+    if (header.size() < 100)
+        throw std::runtime_error("the screen is not dumped");
+    const auto word = [&header](qsizetype index) {
+        return qint64(qFromBigEndian<quint32>(header.constData() + 4 * index));
     };
-    const quint32 headerSize = word(0), isBigEndian = word(7), bitsPerPixel = word(11),
-                  bytesPerLine = word(12), colours = word(19);
-    if (header.size() < 100 || bitsPerPixel != 32)
+    const qint64 headerSize = word(0), isBigEndian = word(7), bitsPerPixel = word(11),
+                 bytesPerLine = word(12), colours = word(19);
+    if (bitsPerPixel != 32)
         throw std::runtime_error("the screen is not in true colour");
-    dump.seek(headerSize + colours * 12 + at.y() * bytesPerLine + at.x() * 4);
+    dump.seek(headerSize + colours * 12 + at.y() * bytesPerLine + qint64(at.x()) * 4);
     const QByteArray pixel = dump.read(4);
     const quint32 value = isBigEndian ? qFromBigEndian<quint32>(pixel.constData())
                                       : qFromLittleEndian<quint32>(pixel.constData());
