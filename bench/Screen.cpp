@@ -26,6 +26,7 @@ QProcessEnvironment Screen::environment() const
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", m_display);
     environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("QT_QUICK_BACKEND", "software");
     environment.insert("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop.debug=true");
     environment.insert("QT_FORCE_STDERR_LOGGING", "1");
     environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:"); // keeps it out of the developer's keyring

@@ -94,7 +94,7 @@ void measureStart()
     // That edition has no messages, so no chime loads the media backend.
     const Simulator silent(2000, {"--client-type", "MURY"});
     const Simulator ringing(2000);
-    const Places at = findPlaces(silent);
+    const Places silentPlaces = findPlaces(silent), ringingPlaces = findPlaces(ringing);
     const Registered data(silent);
     Program(screen, "room", {"--data", data.folder.path()}).waitUntilStill(); // it chooses its line once
 
@@ -115,8 +115,8 @@ void measureStart()
 
     Samples board, rung;
     for (int run = 0; run < 3; ++run) {
-        board.push_back(boardResidentKilobytes(screen, silent, at, false));
-        rung.push_back(boardResidentKilobytes(screen, ringing, at, true));
+        board.push_back(boardResidentKilobytes(screen, silent, silentPlaces, false));
+        rung.push_back(boardResidentKilobytes(screen, ringing, ringingPlaces, true));
     }
     report("memory_vs_floor", median(board) / median(floorMemory));
     report("chime_backend_kb", median(rung) - median(board));
