@@ -2,10 +2,7 @@
 #include "Stage.h"
 
 #include "mediators/board/RoomsListScreenMediator.h"
-#include "platform/device/SystemDevice.h"
 #include "support/Waiting.h"
-
-#include <QCoreApplication>
 
 namespace {
 
@@ -67,16 +64,6 @@ Samples flingFrames(Stage& stage)
     return frames;
 }
 
-/// A real board has rung for the messages that waited at login, and so has the media backend in memory.
-void ringOnce()
-{
-    SystemDevice device;
-    bool hasEnded = false;
-    QObject::connect(&device, &SystemDevice::soundEnded, [&] { hasEnded = true; });
-    device.playSound("assets/sound.mp3");
-    waitUntil([&] { return hasEnded; });
-}
-
 } // namespace
 
 void measureBoard()
@@ -86,10 +73,6 @@ void measureBoard()
     {
         Stage stage(2000);
         stage.tap("房态图");
-        const double bare = bareResidentKilobytes();
-        report("memory_before_chime_vs_bare", residentKilobytes(QCoreApplication::applicationPid()) / bare);
-        ringOnce();
-        report("memory_vs_bare", residentKilobytes(QCoreApplication::applicationPid()) / bare);
         opening = openingTime(stage);
         report("board_2000_opening_ms", opening);
         reload = reloadTime(stage);

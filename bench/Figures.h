@@ -37,7 +37,6 @@ void measureDecode();
 void measureBoard();
 void measureStart();
 void measureShift();
+void measureTap();
 
 double residentKilobytes(qint64 processId);
-/// Of the bare window, once it is drawn.
-double bareResidentKilobytes();

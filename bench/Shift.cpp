@@ -1,6 +1,8 @@
 #include "Figures.h"
 #include "Stage.h"
 
+#include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QQmlEngine>
 
 #include <malloc.h>
@@ -28,20 +30,56 @@ void work(Stage& stage, int visits, int polls)
     }
 }
 
-double heapKilobytes(const Stage& stage)
+/// The JavaScript heap tells its size only in the statistics that it logs after each collection.
+constexpr char scriptHeapStatistics[] = "qt.qml.gc.allocatorStats";
+double scriptHeapBytes = 0;
+QtMessageHandler passOn = nullptr;
+
+void readScriptHeap(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (qstrcmp(context.category, scriptHeapStatistics) != 0)
+        return passOn(type, context, message);
+    if (message.startsWith("Used memory after GC:"))
+        scriptHeapBytes = message.section(':', 1).toDouble();
+    else if (message.startsWith("Large item memory after GC:"))
+        scriptHeapBytes += message.section(':', 1).toDouble();
+}
+
+/// What a shift holds in kilobytes: in the malloc heap, in the JavaScript heap, and resident in all.
+struct Held {
+    double heap = 0;
+    double script = 0;
+    double resident = 0;
+};
+
+Held held(const Stage& stage)
 {
     qmlEngine(stage.window())->collectGarbage();
     const struct mallinfo2 heap = mallinfo2();
-    return double(heap.uordblks + heap.hblkhd) / 1024;
+    return {double(heap.uordblks + heap.hblkhd) / 1024, scriptHeapBytes / 1024,
+            residentKilobytes(QCoreApplication::applicationPid())};
 }
 
 } // namespace
 
 void measureShift()
 {
+    // Before the engine starts, which reads it once.
+    QLoggingCategory::setFilterRules(QString(scriptHeapStatistics) + ".debug=true");
+    passOn = qInstallMessageHandler(readScriptHeap);
+
     Stage stage(120);
     work(stage, 60, 600);
-    const double warm = heapKilobytes(stage);
+    const Held warm = held(stage);
+    if (warm.script == 0)
+        throw std::runtime_error("the JavaScript heap told nothing");
     work(stage, 500, 9600);
-    report("shift_growth_kb", heapKilobytes(stage) - warm);
+    const Held late = held(stage);
+
+    const double heap = late.heap - warm.heap, script = late.script - warm.script,
+                 resident = late.resident - warm.resident;
+    report("shift_heap_growth_kb", heap);
+    report("shift_script_growth_kb", script);
+    report("shift_resident_growth_kb", resident);
+    report("shift_growth_kb", std::max(heap + script, resident));
 }

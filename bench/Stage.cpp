@@ -7,9 +7,9 @@ QString sibling(const QString& name)
     return QCoreApplication::applicationDirPath() + '/' + name;
 }
 
-Simulator::Simulator(int rooms)
+Simulator::Simulator(int rooms, const QStringList& options)
 {
-    m_process.start(sibling("hotel-simulator"), {"--rooms", QString::number(rooms)});
+    m_process.start(sibling("hotel-simulator"), QStringList{"--rooms", QString::number(rooms)} + options);
     QString output;
     while (!output.endsWith("ready\n")) {
         if (!m_process.waitForReadyRead())

@@ -7,7 +7,8 @@
 /// A hotel simulator in a process of its own.
 class Simulator {
 public:
-    explicit Simulator(int rooms);
+    /// Options as the executable takes them, such as the hotel's edition.
+    explicit Simulator(int rooms, const QStringList& options = {});
     ~Simulator();
 
     /// Leaves the hotel registered and chosen in a data folder.

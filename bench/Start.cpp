@@ -1,45 +1,82 @@
 #include "Figures.h"
+#include "Screen.h"
 #include "Stage.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace {
 
-/// A program from its start to its first frame, which Qt's render loop reports when asked to.
-class Launch {
+/// Where a person touches, found on the same window offscreen.
+struct Places {
+    QPointF account;
+    QPointF password;
+    QPointF login;
+    QPointF boardTile;
+    /// A spot inside the first room's tile, and its colour.
+    QPoint roomSpot;
+    QColor roomColour;
+};
+
+class Offscreen : public Driver {
 public:
-    explicit Launch(const QString& program, const QStringList& arguments = {})
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop.debug=true");
-        environment.insert("QT_FORCE_STDERR_LOGGING", "1");
-        m_process.setProcessEnvironment(environment);
-        m_process.setProcessChannelMode(QProcess::MergedChannels);
-
-        QElapsedTimer timer;
-        timer.start();
-        m_process.start(sibling(program), arguments);
-        for (QByteArray output; !output.contains("Frame rendered"); output += m_process.readAll()) {
-            if (!m_process.waitForReadyRead())
-                throw std::runtime_error("no frame was drawn: " + output.toStdString());
-        }
-        time = milliseconds(timer);
-        resident = residentKilobytes(m_process.processId());
-    }
-
-    ~Launch()
-    {
-        m_process.kill();
-        m_process.waitForFinished();
-    }
-
-    double time = 0;
-    double resident = 0;
+    ~Offscreen() override { stop(); }
 
 private:
-    QProcess m_process;
+    int heldCount() const override { return 0; }
 };
+
+Places findPlaces(const Simulator& simulator)
+{
+    Offscreen window;
+    simulator.registerIn(window.device.storageFolder());
+    window.start();
+    Places places{window.centreOf("txtUsername"), window.centreOf("txtPassword"),
+                  window.centreOf("btnLogin")};
+    window.type("txtUsername", "HK1");
+    window.type("txtPassword", "123456");
+    window.tap("btnLogin");
+    places.boardTile = window.centreOf("房态图");
+    window.tap("房态图");
+    QQuickItem& number = window.item("roomStatusList/101");
+    places.roomSpot = number.mapToScene({-4, -4}).toPoint();
+    places.roomColour = window.window()->grabWindow().pixelColor(places.roomSpot);
+    return places;
+}
+
+/// A fresh data folder with the simulator's hotel chosen, as after its registration.
+struct Registered {
+    explicit Registered(const Simulator& simulator) { simulator.registerIn(folder.path()); }
+
+    QTemporaryDir folder;
+};
+
+/// Logs in and opens the board, as the attendant does.
+double boardResidentKilobytes(const Screen& screen, const Simulator& simulator, const Places& at,
+                              bool waitsForChime)
+{
+    const Registered data(simulator);
+    Program room(screen, "room", {"--data", data.folder.path()});
+    room.waitUntilStill();
+    room.click(at.account);
+    room.key("h k 1");
+    room.click(at.password);
+    room.key("1 2 3 4 5 6");
+    room.click(at.login);
+    room.waitUntilStill();
+    room.click(at.boardTile);
+    room.waitUntilStill(1s);
+    if (screen.colourAt(at.roomSpot) != at.roomColour)
+        throw std::runtime_error("the board is not shown");
+    for (int wait = 0; waitsForChime && !room.hasLoaded("/multimedia/"); ++wait) {
+        if (wait == 100)
+            throw std::runtime_error("the messages did not ring");
+        QThread::msleep(100);
+    }
+    room.waitUntilStill(1s);
+    return room.residentKilobytes();
+}
 
 } // namespace
 
@@ -51,22 +88,36 @@ double residentKilobytes(qint64 processId)
     return QString(status.readAll()).section("VmRSS:", 1).section("kB", 0, 0).toDouble();
 }
 
-double bareResidentKilobytes()
-{
-    return Launch("bare-window").resident;
-}
-
 void measureStart()
 {
-    const Simulator simulator(120);
-    const QTemporaryDir data;
-    simulator.registerIn(data.path());
+    const Screen screen;
+    // That edition has no messages, so no chime loads the media backend.
+    const Simulator silent(2000, {"--client-type", "MURY"});
+    const Simulator ringing(2000);
+    const Places silentPlaces = findPlaces(silent), ringingPlaces = findPlaces(ringing);
+    const Registered data(silent);
+    Program(screen, "room", {"--data", data.folder.path()}).waitUntilStill(); // it chooses its line once
 
-    Samples bare;
-    Samples room;
+    Samples floorTime, roomTime, floorMemory, roomMemory;
     for (int run = 0; run < 21; ++run) {
-        bare.push_back(Launch("bare-window").time);
-        room.push_back(Launch("room", {"--data", data.path()}).time);
+        Program floor(screen, "floor-window");
+        floor.waitUntilStill();
+        floorTime.push_back(floor.startMilliseconds());
+        floorMemory.push_back(floor.residentKilobytes());
+
+        Program room(screen, "room", {"--data", data.folder.path()});
+        room.waitUntilStill();
+        roomTime.push_back(room.startMilliseconds());
+        roomMemory.push_back(room.residentKilobytes());
     }
-    report("start_vs_bare", median(room) / median(bare));
+    report("start_vs_floor", median(roomTime) / median(floorTime));
+    report("memory_login_vs_floor", median(roomMemory) / median(floorMemory));
+
+    Samples board, rung;
+    for (int run = 0; run < 3; ++run) {
+        board.push_back(boardResidentKilobytes(screen, silent, silentPlaces, false));
+        rung.push_back(boardResidentKilobytes(screen, ringing, ringingPlaces, true));
+    }
+    report("memory_vs_floor", median(board) / median(floorMemory));
+    report("chime_backend_kb", median(rung) - median(board));
 }

@@ -43,8 +43,11 @@ try {
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     TimingApplication application(argc, argv);
 
-    const QMap<QString, void (*)()> groups{
-        {"decode", measureDecode}, {"board", measureBoard}, {"start", measureStart}, {"shift", measureShift}};
+    const QMap<QString, void (*)()> groups{{"decode", measureDecode},
+                                           {"board", measureBoard},
+                                           {"tap", measureTap},
+                                           {"start", measureStart},
+                                           {"shift", measureShift}};
     QStringList wanted = QCoreApplication::arguments().mid(1);
     if (wanted.size() == 1 && groups.contains(wanted[0])) {
         groups[wanted[0]]();
@@ -53,7 +56,7 @@ try {
 
     // A process for each group, so that none inherits another's heap.
     for (const QString& group :
-         wanted.isEmpty() ? QStringList{"decode", "board", "start", "shift"} : wanted) {
+         wanted.isEmpty() ? QStringList{"decode", "board", "tap", "start", "shift"} : wanted) {
         if (!groups.contains(group)
             || QProcess::execute(QCoreApplication::applicationFilePath(), {group}) != 0)
             throw std::runtime_error("could not measure " + group.toStdString());
