@@ -1,6 +1,7 @@
 #include "HotelServer.h"
 
 #include "hotel/Messages.h"
+#include "hotel/Operation.h"
 #include "web/Listener.h"
 #include "web/Site.h"
 #include "web/Switchboard.h"
@@ -109,6 +110,16 @@ void HotelServer::serve(const QString& path, QByteArray body, int status)
 {
     m_parts->site.serve(path,
                         {.status = status, .type = "application/octet-stream", .body = std::move(body)});
+}
+
+std::optional<QStringList> HotelServer::roomsChangedBy(const Call& call)
+try {
+    const Operation& operation = findOperation(call, m_parts->options.newGeneration);
+    if (!operation.changes)
+        return std::nullopt;
+    return operation.changes(m_parts->site.books(call.context), call.plainArguments);
+} catch (const Fault&) {
+    return std::nullopt;
 }
 
 Rows HotelServer::query(const QString& sql, const QString& context)

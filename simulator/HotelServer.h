@@ -50,6 +50,10 @@ public:
     /// Serves a file under a path below the line. Its calls and mishaps go by `path`, exactly as given.
     void serve(const QString& path, QByteArray body, int status = 200);
 
+    /// None when the call changes nothing, as a read or a call that fits no operation; otherwise the rooms
+    /// whose books it changes, as they stand now: none for a change about no room, such as a device's repair.
+    std::optional<QStringList> roomsChangedBy(const Call& call);
+
     /// One statement on the hotel's books. A bad statement throws.
     Rows query(const QString& sql, const QString& context = {});
     void execute(const QString& sql, const QString& context = {});

@@ -137,6 +137,11 @@ amf::Value Books::insert(const QString& table, const amf::Value& record)
     return first(run("SELECT last_insert_rowid() AS id"))["id"];
 }
 
+qint64 Books::changeCount()
+{
+    return qint64(first(run("SELECT total_changes() AS count"))["count"].toNumber());
+}
+
 amf::Value Books::atomically(const std::function<amf::Value()>& work)
 {
     QSqlDatabase database = QSqlDatabase::database(m_connection);

@@ -31,6 +31,9 @@ public:
     /// Files those members of a record that the table has columns for, and returns the new row's id.
     amf::Value insert(const QString& table, const amf::Value& record);
 
+    /// The rows inserted, changed or deleted since the books were opened.
+    qint64 changeCount();
+
     /// Keeps all of the work's changes, or none when it throws.
     amf::Value atomically(const std::function<amf::Value()>& work);
 

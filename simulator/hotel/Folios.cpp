@@ -56,6 +56,18 @@ amf::Value updateRental(const Request& request)
     return {};
 }
 
+QStringList roomsOfPosting(Books& books, const amf::List& arguments)
+{
+    return roomsOfRecords(books, {arguments.at(0)});
+}
+
+QStringList roomOfRental(Books& books, const amf::List& arguments)
+{
+    return {first(books.run("SELECT f.rmno FROM rental r JOIN folio f ON f.id = r.accnt WHERE r.id = ?",
+                            {arguments.at(2)}))["rmno"]
+                .toString()};
+}
+
 } // namespace
 
 Operations folioOperations()
@@ -67,8 +79,9 @@ Operations folioOperations()
         {"saveAccountArticle",
          Twin::Yes,
          {record("com.velmora.entity.Account"), records("com.velmora.entity.AccountArticle")},
-         post},
-        {"updateRentalForZiruVer", Twin::No, {group, hotel, number, text}, updateRental},
+         post,
+         roomsOfPosting},
+        {"updateRentalForZiruVer", Twin::No, {group, hotel, number, text}, updateRental, roomOfRental},
     };
 }
 

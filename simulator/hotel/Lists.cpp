@@ -67,9 +67,14 @@ Operations listOperations()
 {
     using namespace takes;
     return {
-        {"listBySyslistMeta", Twin::No, {group, hotel, text, text}, listByCode, "fCommonFacadeService"},
-        {"listBySql", Twin::No, {text}, listBySql, "fCommonFacadeService"},
-        {"findCodeArticle", Twin::No, {date}, findArticles, "codeCacheFacadeService"},
+        {"listBySyslistMeta",
+         Twin::No,
+         {group, hotel, text, text},
+         listByCode,
+         readOnly,
+         "fCommonFacadeService"},
+        {"listBySql", Twin::No, {text}, listBySql, readOnly, "fCommonFacadeService"},
+        {"findCodeArticle", Twin::No, {date}, findArticles, readOnly, "codeCacheFacadeService"},
         {"findSysOptionByCatalogItem", Twin::Yes, {text, text}, findOption},
     };
 }

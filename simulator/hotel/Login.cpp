@@ -69,6 +69,7 @@ Operations loginOperations()
          Twin::No,
          {record("com.velmora.entity.WorkStation")},
          describeWorkstation,
+         noRoom,
          "workStationStatusFacadeService"},
     };
 }

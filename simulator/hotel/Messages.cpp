@@ -79,6 +79,38 @@ amf::Value clearQuickRooms(const Request& request)
     return {};
 }
 
+QStringList roomsOfChecks(Books& books, const amf::List& arguments)
+{
+    return roomsOfRecords(books, arguments.at(0).items());
+}
+
+QStringList roomsOfMessages(Books& books, const amf::List& ids)
+{
+    QStringList rooms;
+    for (const amf::Value& id : ids)
+        rooms.append(first(books.run("SELECT rmno FROM room_check WHERE id = ?", {id}))["rmno"].toString());
+    rooms.removeDuplicates();
+    return rooms;
+}
+
+QStringList roomsOfAnswers(Books& books, const amf::List& arguments)
+{
+    amf::List ids;
+    for (const amf::Value& check : arguments.at(0).items())
+        ids.push_back(check["id"]);
+    return roomsOfMessages(books, ids);
+}
+
+QStringList roomsOfQuickRooms(Books& books, const amf::List& arguments)
+{
+    return roomsOfMessages(books, arguments.at(0).items());
+}
+
+QStringList roomOfReceipt(Books& books, const amf::List& arguments)
+{
+    return roomsOfMessages(books, {arguments.at(2)});
+}
+
 } // namespace
 
 void sendFromFrontDesk(Books& books, const QString& checkType, const QString& rmno, const QString& remark,
@@ -99,10 +131,10 @@ Operations messageOperations()
          Twin::Yes,
          {text, text, text, record("com.velmora.dto.RoomCheckQueryDto")},
          findMessages},
-        {"addRoomCheck", Twin::Yes, {checks}, addChecks},
-        {"updateRoomCheck", Twin::Yes, {checks}, updateChecks},
-        {"updateReceiveForPhone", Twin::No, {group, hotel, number, text, text}, receive},
-        {"updateQroomClearByIds", Twin::Yes, {texts}, clearQuickRooms},
+        {"addRoomCheck", Twin::Yes, {checks}, addChecks, roomsOfChecks},
+        {"updateRoomCheck", Twin::Yes, {checks}, updateChecks, roomsOfAnswers},
+        {"updateReceiveForPhone", Twin::No, {group, hotel, number, text, text}, receive, roomOfReceipt},
+        {"updateQroomClearByIds", Twin::Yes, {texts}, clearQuickRooms, roomsOfQuickRooms},
     };
 }
 

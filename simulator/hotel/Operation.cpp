@@ -43,4 +43,17 @@ const Operation& findOperation(const Call& call, bool newGeneration)
     throw Fault::unavailable(complaint.arg(call.operation));
 }
 
+QStringList roomsOfRecords(Books& books, const amf::List& records)
+{
+    QStringList rooms;
+    for (const amf::Value& record : records) {
+        rooms.append(record["rmno"].toString());
+        if (!record["accnt"].isNull())
+            rooms.append(first(books.run("SELECT rmno FROM folio WHERE id = ?", {record["accnt"]}))["rmno"]
+                             .toString());
+    }
+    rooms.removeDuplicates();
+    return rooms;
+}
+
 } // namespace sim

@@ -29,11 +29,26 @@ struct Request {
 /// Whether the new generation also offers an operation under its name and a 2, with the two ids in front.
 enum class Twin { No, Yes };
 
+/// The rooms that a call of an operation changes the books about, each once, as its arguments name them and
+/// as the books stand before it is booked.
+using RoomsChanged = QStringList (*)(Books& books, const amf::List& arguments);
+
+/// Changes nothing.
+inline constexpr RoomsChanged readOnly = nullptr;
+
+/// For a change about no room, such as a device's repair or a workstation.
+inline QStringList noRoom(Books& /*books*/, const amf::List& /*arguments*/)
+{
+    return {};
+}
+
 struct Operation {
     const char* name;
     Twin twin;
     std::vector<Parameter> parameters;
     amf::Value (*run)(const Request&);
+    /// The broker refuses a call of a read-only operation that changes the books all the same.
+    RoomsChanged changes = readOnly;
     const char* destination = "ziruVerFacadeService";
     bool needsLogin = true;
 };
@@ -49,5 +64,8 @@ Operations roomStateOperations();
 
 /// The operation that a call means. Faults unless its name and all its arguments fit one.
 const Operation& findOperation(const Call& call, bool newGeneration);
+
+/// The room that each record names, and the room of the folio that it names by its "accnt", if any.
+QStringList roomsOfRecords(Books& books, const amf::List& records);
 
 } // namespace sim

@@ -137,6 +137,15 @@ amf::Value orderRoomRepair(const Request& request)
     return {};
 }
 
+/// The rooms in the list that the argument at that place names.
+template <std::size_t place>
+QStringList roomsIn(Books& /*books*/, const amf::List& arguments)
+{
+    QStringList rooms = arguments.at(place).toString().split(',', Qt::SkipEmptyParts);
+    rooms.removeDuplicates();
+    return rooms;
+}
+
 } // namespace
 
 Operations roomStateOperations()
@@ -144,13 +153,13 @@ Operations roomStateOperations()
     using namespace takes;
     constexpr Parameter order = record("com.velmora.entity.RepairBase");
     return {
-        {"updateRoomSta", Twin::Yes, {text, text}, changeState},
-        {"saveRoomStaOS", Twin::Yes, {text, date, date, text, text, text}, block},
-        {"updateRoomStaOSForCancel", Twin::Yes, {text, text, text}, unblock},
-        {"saveRoomStaTMP", Twin::Yes, {flag, text, text, text}, setTemporary},
-        {"updateRoomStaTMPForCancel", Twin::Yes, {text, text, text}, releaseTemporary},
-        {"saveRepairBase", Twin::Yes, {order, integer}, orderDeviceRepair},
-        {"saveRepairBase", Twin::No, {text, order, integer, group, hotel}, orderRoomRepair},
+        {"updateRoomSta", Twin::Yes, {text, text}, changeState, roomsIn<0>},
+        {"saveRoomStaOS", Twin::Yes, {text, date, date, text, text, text}, block, roomsIn<0>},
+        {"updateRoomStaOSForCancel", Twin::Yes, {text, text, text}, unblock, roomsIn<0>},
+        {"saveRoomStaTMP", Twin::Yes, {flag, text, text, text}, setTemporary, roomsIn<1>},
+        {"updateRoomStaTMPForCancel", Twin::Yes, {text, text, text}, releaseTemporary, roomsIn<0>},
+        {"saveRepairBase", Twin::Yes, {order, integer}, orderDeviceRepair, noRoom},
+        {"saveRepairBase", Twin::No, {text, order, integer, group, hotel}, orderRoomRepair, roomsIn<0>},
     };
 }
 

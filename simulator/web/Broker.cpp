@@ -78,7 +78,15 @@ try {
                           .arguments = call.plainArguments,
                           .user = call.user.isEmpty() ? session.user : call.user,
                           .now = envelope.received};
-    return envelope.acknowledge(request.books.atomically([&] { return operation.run(request); }));
+    return envelope.acknowledge(request.books.atomically([&] {
+        const qint64 before = request.books.changeCount();
+        amf::Value result = operation.run(request);
+        // Whoever audits the calls learns from the operation what it changes, and would miss a change unsaid.
+        if (!operation.changes && request.books.changeCount() != before)
+            throw Fault{
+                QString("%1 changed the books, but says that it only reads them").arg(call.operation)};
+        return result;
+    }));
 } catch (const Fault& fault) {
     return envelope.refuse(fault);
 } catch (const SqlError& error) {

@@ -6,7 +6,7 @@
 #include "util/AppMonitor.h"
 #include "views/theme/IconProvider.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QQmlExtensionPlugin>
 #include <QQuickWindow>
 
@@ -32,6 +32,22 @@ Game::Game(Device& device)
     m_engine.addImportPath("qrc:/qt/qml");
     m_engine.addImageProvider("icon", new IconProvider);
     m_engine.load(QUrl("qrc:/qt/qml/Tavlo/Game.qml"));
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &m_engine,
+                     [this](Qt::ApplicationState state) { followApplication(state); });
+}
+
+void Game::followApplication(Qt::ApplicationState state)
+{
+    QQuickWindow* shown = window();
+    if (!shown)
+        return;
+    const bool isOutOfSight = state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden;
+    if (isOutOfSight && !m_isPaused) {
+        m_isPaused = true;
+        shown->hide();
+    } else if (state == Qt::ApplicationActive && std::exchange(m_isPaused, false)) {
+        shown->show();
+    }
 }
 
 QQuickWindow* Game::window() const

@@ -19,7 +19,11 @@ public:
 private:
     template <typename Command>
     void mapCommand(const char* eventType);
+    /// With the phone in a pocket nobody sees the window, so it draws nothing; the message poll goes on, and
+    /// its chime still comes. A window merely out of focus may be in sight, and keeps drawing.
+    void followApplication(Qt::ApplicationState state);
 
     GameProvider m_provider;
     QQmlApplicationEngine m_engine; // the views go before their mediators
+    bool m_isPaused = false;
 };

@@ -3,7 +3,7 @@
 #include <QList>
 
 /// A filtered view of a list, which shares the list's items instead of copying them. Positions are the
-/// view's.
+/// view's. It only reads: a room changes on the board when the rooms come again from the server.
 template <typename T>
 class MyCollectionDataDescriptor {
 public:
@@ -21,17 +21,6 @@ public:
 
     int getLength() const { return int(m_shown.size()); }
     const T& getItemAt(int index) const { return m_collection.at(m_shown.at(index)); }
-    void setItemAt(T item, int index) { m_collection[m_shown.at(index)] = std::move(item); }
-
-    /// The position of that very item, or -1.
-    int getItemIndex(const T& item) const
-    {
-        for (int index = 0; index < getLength(); ++index) {
-            if (&getItemAt(index) == &item)
-                return index;
-        }
-        return -1;
-    }
 
 private:
     QList<T> m_collection;

@@ -95,15 +95,13 @@ TEST(RoomFlags, TheWeightiestOfASlotWins)
     }
 }
 
-TEST(FilteredView, CountsPositionsInTheViewAndLeavesTheSharedListAlone)
+TEST(FilteredView, CountsPositionsInTheViewAndSharesTheItemsOfTheList)
 {
     const QList<int> shared{1, 2, 3, 4};
-    MyCollectionDataDescriptor<int> even(shared, [](int number) { return number % 2 == 0; });
-    EXPECT_EQ(even.getItemIndex(shared[3]), 1);
-    EXPECT_EQ(even.getItemIndex(shared[2]), -1);
-    even.setItemAt(8, 1);
-    EXPECT_EQ(even.getItemAt(1), 8);
-    EXPECT_EQ(shared[3], 4);
+    const MyCollectionDataDescriptor<int> even(shared, [](int number) { return number % 2 == 0; });
+    ASSERT_EQ(even.getLength(), 2);
+    EXPECT_EQ(&even.getItemAt(0), &shared[1]);
+    EXPECT_EQ(&even.getItemAt(1), &shared[3]);
 }
 
 } // namespace

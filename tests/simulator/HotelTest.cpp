@@ -166,6 +166,39 @@ TEST_F(SimulatorHotel, AClientsQueriesRunButChangeNothing)
     EXPECT_THROW(server.execute("UPDATE nowhere SET a = 1"), std::runtime_error);
 }
 
+TEST_F(SimulatorHotel, EachWriteSaysWhichRoomsItChanges)
+{
+    const auto posting = [](const char* rmno, const char* accnt) {
+        return Value::object("com.velmora.entity.Account", {{"accnt", accnt}, {"rmno", rmno}});
+    };
+    const auto answer = [](double id) { return entity("RoomCheck", {{"id", id}}); };
+    const std::vector<std::tuple<const char*, amf::List, std::optional<QStringList>>> cases{
+        {"updateRoomSta", {"101,102,101,", "D"}, QStringList{"101", "102"}},
+        {"saveRoomStaTMP", {true, "103,", "Z1", ""}, QStringList{"103"}},
+        {"saveAccountArticle", {posting("101", "3000000001"), Value::collection({})}, QStringList{"101"}},
+        {"saveAccountArticle",
+         {posting("102", "3000000001"), Value::collection({})},
+         QStringList{"102", "101"}},
+        {"updateRentalForZiruVer", {2.0, 9.0, 41.0, "O"}, QStringList{"101"}},
+        {"updateRoomCheck",
+         {Value::collection({answer(802), answer(803), answer(804)})},
+         QStringList{"102", "104"}},
+        {"updateReceiveForPhone", {2.0, 9.0, 801.0, "HK1", ""}, QStringList{"101"}},
+        {"saveRepairBase", {entity("RepairBase", {}), 1}, QStringList()},
+        {"findRealTimeRoomStaByRmno", {"101", 2.0, 9.0}, std::nullopt},
+        {"updateRoomSta", {"101"}, std::nullopt}, // fits no operation, and so changes nothing
+    };
+    for (const auto& [operation, arguments, rooms] : cases) {
+        const sim::Call call{.context = "kesp",
+                             .destination = Caller::rooms,
+                             .operation = operation,
+                             .name = operation,
+                             .arguments = arguments,
+                             .plainArguments = arguments};
+        EXPECT_EQ(server.roomsChangedBy(call), rooms) << operation;
+    }
+}
+
 TEST_F(SimulatorHotel, TrainingHasItsOwnBooks)
 {
     Caller trainee(server, "kesp1");

@@ -69,52 +69,19 @@ void Auditor::readCart()
     }
 }
 
-QString Auditor::firstValue(const QString& sql, const QString& context)
-{
-    const Rows rows = m_server.query(sql, context);
-    return rows.empty() ? QString() : rows.front().memberValues().front().toString();
-}
-
-/// The rooms that a write is about; none for any other call.
-QStringList Auditor::roomsOf(const sim::Call& call)
-{
-    const amf::List& arguments = call.plainArguments;
-    const auto roomOf = [&](const char* table, const amf::Value& id) {
-        return QStringList{
-            firstValue(QString("select rmno from %1 where id = %2").arg(table, id.toString()), call.context)};
-    };
-    if (call.name == "saveAccountArticle" || call.name == "addRoomCheck") {
-        const amf::Value& record = arguments[0].isList() ? arguments[0].items().at(0) : arguments[0];
-        EXPECT_EQ(record["rmno"], m_room);
-        return roomOf("folio", record["accnt"]);
-    }
-    if (call.name == "updateRoomCheck")
-        return roomOf("room_check", arguments[0].items().at(0)["id"]);
-    if (call.name == "updateQroomClearByIds")
-        return roomOf("room_check", arguments[0].items().at(0));
-    if (call.name == "updateReceiveForPhone")
-        return roomOf("room_check", arguments[2]);
-    if (call.name == "updateRentalForZiruVer")
-        return roomOf("folio", firstValue("select accnt from rental where id = " + arguments[2].toString(),
-                                          call.context));
-    if (call.name.contains("RoomSta") && !call.name.startsWith("find"))
-        return arguments[call.name == "saveRoomStaTMP" ? 1 : 0].toString().split(',', Qt::SkipEmptyParts);
-    return call.name == "saveRepairBase" ? arguments[0].toString().split(',', Qt::SkipEmptyParts)
-                                         : QStringList();
-}
-
 void Auditor::checkCall(const sim::Call& call)
 {
-    if (!call.name.startsWith("save") && !call.name.startsWith("update") && !call.name.startsWith("add"))
+    const std::optional<QStringList> rooms = m_server.roomsChangedBy(call);
+    if (!rooms)
         return;
     ++writes[call.name];
     EXPECT_EQ(call.user, m_account) << call.name.toStdString();
 
     const bool isForSelection =
         m_screen == "RoomsListScreen" || m_screen == "RoomRepairScreen" || m_screen == "RoomTemporaryScreen";
-    const bool isForNoRoom = m_screen == "DeviceRepairScreen" || call.name == "updateWorkStationDescript";
+    const bool isForNoRoom = m_screen == "DeviceRepairScreen" || m_screen == "MoreView";
     const QStringList onScreen = isForSelection ? m_selectedRooms : QStringList{m_room};
-    EXPECT_EQ(roomsOf(call), isForNoRoom ? QStringList() : onScreen) << call.name.toStdString();
+    EXPECT_EQ(*rooms, isForNoRoom ? QStringList() : onScreen) << call.name.toStdString();
 }
 
 void Auditor::checkBooks()

@@ -15,6 +15,8 @@ public:
 
     void userLogsIn(const QString& account) { m_account = account; }
     void userPicksRoom(const QString& rmno) { m_room = rmno; }
+    /// Whatever the user chose in the application before is gone with it.
+    void userRestartsTheApplication() { m_chosenFor.clear(); }
     /// Before and after whatever the user does.
     void readScreen();
 
@@ -29,8 +31,6 @@ public:
 private:
     void readArticles();
     void readCart();
-    QStringList roomsOf(const sim::Call& call);
-    QString firstValue(const QString& sql, const QString& context);
     void checkPostedArticle(const Row& article);
 
     Driver& m_driver;

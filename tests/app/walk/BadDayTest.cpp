@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr int stepsPerShift = 300;
+
 int setting(const char* name, int byDefault)
 {
     return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : byDefault;
@@ -38,6 +40,7 @@ class BadDay : public AppTest {
 protected:
     void SetUp() override;
     void step();
+    void startTheShift();
 
     const int seed = setting("TAVLO_WALK_SEED", 1);
     std::optional<Auditor> auditor;
@@ -103,7 +106,7 @@ void BadDay::step()
         back();
     } else if (shows("popUp") || isBusy()) { // NOLINT(bugprone-branch-clone): it rolls no dice of its own
         touchSomething();
-    } else if (auditor->screen() == "LoginScreen" && m_user.percent(85)) {
+    } else if (auditor->screen() == "LoginScreen" && m_user.percent(70)) {
         logInAsSomebody();
     } else if (shows("keyboard")) {
         const auto room = m_user.oneOf<QString>({"101", "101", "101", "102", "102", "103", "106", "108"});
@@ -133,6 +136,16 @@ void BadDay::changeTheHotel()
         server().expireSessions();
 }
 
+/// The system closed the application since the last shift, or the phone was started again: the hotel's lists
+/// load afresh at the first login, and a list that failed to load is not missed all day.
+void BadDay::startTheShift()
+{
+    auditor->checkBooks();
+    auditor->userRestartsTheApplication();
+    start();
+    auditor->readScreen();
+}
+
 void BadDay::logInAsSomebody()
 {
     const auto account = m_user.oneOf<QString>({"HK1", "HK1", "HK1", "HK3", "HK3", "HK3", "HK2"});
@@ -143,10 +156,10 @@ void BadDay::logInAsSomebody()
 /// Left to pure chance, the user would hardly ever finish anything.
 int BadDay::appealOf(const QQuickItem& control)
 {
-    static const QHash<QString, int> appeal{{"btnOK", 30},     {"btnAddPay", 14}, {"roomStaPick", 40},
-                                            {"btnReturn", 12}, {"确定", 12},      {"迷你吧", 10},
-                                            {"物品租赁", 10},  {"showHome", 8},   {"btnBack", 2},
-                                            {"btnLogin", 0},   {"btnTrain", 0},   {"btnSearch", 1}};
+    static const QHash<QString, int> appeal{
+        {"btnOK", 30},   {"btnAddPay", 14}, {"roomStaPick", 40},   {"btnReturn", 12}, {"确定", 12},
+        {"迷你吧", 10},  {"物品租赁", 10},  {"showHome", 8},       {"btnBack", 2},    {"btnLogin", 0},
+        {"btnTrain", 0}, {"btnSearch", 1},  {"btnSwitchHotel", 20}};
     return appeal.value(control.objectName(), appeal.value(control.property("text").toString(), 3));
 }
 
@@ -182,10 +195,17 @@ TEST_F(BadDay, NothingBreaksAndNobodyIsChargedAmiss)
     std::printf("walking %d steps with TAVLO_WALK_SEED=%d\n", steps, seed);
     std::fflush(stdout);
 
+    QMap<QString, int> firstSeenAt;
     for (int number = 1; number <= steps; ++number) {
+        if (number % stepsPerShift == 0)
+            startTheShift();
         step();
         auditor->checkBooks();
         auditor->readScreen();
+        for (const QString& screen : auditor->screensSeen) {
+            if (!firstSeenAt.contains(screen))
+                firstSeenAt.insert(screen, number);
+        }
         EXPECT_TRUE(!isBusy() || HttpCall::underWay() > 0) << "busy with nothing";
         if (HasFailure()) {
             screenshot("bad-day");
@@ -194,17 +214,26 @@ TEST_F(BadDay, NothingBreaksAndNobodyIsChargedAmiss)
         }
     }
 
-    std::printf("%d articles posted; writes: %s\n", auditor->postedArticles,
-                testing::PrintToString(auditor->writes.toStdMap()).c_str());
-    EXPECT_GT(auditor->postedArticles, 0);
-    if (steps < 10'000)
-        return; // a short walk may well miss a screen
-    EXPECT_THAT(auditor->screensSeen.values(),
-                testing::IsSupersetOf({"LoginScreen", "HotelListScreen", "HomeView", "MessageView",
-                                       "ContactsView", "ContactsDetailView", "MoreView", "RoomsListScreen",
-                                       "RoomScreen", "InfoView", "RoomRepairScreen", "RoomTemporaryScreen",
-                                       "DeviceRepairScreen", "PayGoodsListScreen", "PayItemListScreen",
-                                       "AccountQueryView", "RentalListView"}));
+    std::printf("%d articles posted; writes: %s\nscreens first seen at steps: %s\n", auditor->postedArticles,
+                testing::PrintToString(auditor->writes.toStdMap()).c_str(),
+                testing::PrintToString(firstSeenAt.toStdMap()).c_str());
+    // Chance decides what a shift reaches, and each shift gives it another chance. Of all the walks that we
+    // ran, each had been home, in a room and at its minibar within its first shift (two are allowed here),
+    // had posted at least once in every 2,000 steps, and had seen every screen within 10,000.
+    const QStringList seen = firstSeenAt.keys();
+    if (steps >= 2 * stepsPerShift) {
+        EXPECT_THAT(seen,
+                    testing::IsSupersetOf({"LoginScreen", "HomeView", "RoomScreen", "PayGoodsListScreen"}));
+    }
+    EXPECT_GE(auditor->postedArticles, steps / 2'000);
+    if (steps >= 10'000) {
+        EXPECT_THAT(seen,
+                    testing::IsSupersetOf({"LoginScreen", "HotelListScreen", "HomeView", "MessageView",
+                                           "ContactsView", "ContactsDetailView", "MoreView",
+                                           "RoomsListScreen", "RoomScreen", "InfoView", "RoomRepairScreen",
+                                           "RoomTemporaryScreen", "DeviceRepairScreen", "PayGoodsListScreen",
+                                           "PayItemListScreen", "AccountQueryView", "RentalListView"}));
+    }
 }
 
 } // namespace
