@@ -2,15 +2,14 @@
 #include "Stage.h"
 
 #include "mediators/board/RoomsListScreenMediator.h"
-#include "platform/device/SystemDevice.h"
 #include "support/Waiting.h"
 
-#include <QCoreApplication>
+#include <malloc.h>
 
 namespace {
 
 /// From the start of the event that brings the reply to the end of the frame that shows it.
-double boardTime(Stage& stage, const std::function<void()>& load)
+double boardTime(Stage& stage, std::size_t loads, const std::function<void()>& load)
 {
     RoomsListScreenMediator& board = *RoomsListScreenMediator::create(nullptr, nullptr);
     Samples samples;
@@ -23,25 +22,25 @@ double boardTime(Stage& stage, const std::function<void()>& load)
             samples.push_back(milliseconds(*timer));
     });
 
-    for (std::size_t loads = 1; loads <= 151; ++loads) {
+    for (std::size_t done = 1; done <= loads; ++done) {
         load();
         stage.animate(1s); // the slide is over by the time the reply comes
         stage.clock.advance(100ms);
-        if (!waitUntil([&] { return samples.size() == loads; }))
+        if (!waitUntil([&] { return samples.size() == done; }))
             throw std::runtime_error("the board was not drawn");
     }
     return median(samples);
 }
 
-double reloadTime(Stage& stage)
+double reloadTime(Stage& stage, std::size_t loads = 151)
 {
-    return boardTime(stage,
+    return boardTime(stage, loads,
                      [] { RoomsListScreenMediator::create(nullptr, nullptr)->refresh_touchHandler(); });
 }
 
 double openingTime(Stage& stage)
 {
-    return boardTime(stage, [&stage] {
+    return boardTime(stage, 151, [&stage] {
         stage.back();
         const QPointF tile = stage.centreOf("房态图");
         stage.press(tile);
@@ -67,37 +66,38 @@ Samples flingFrames(Stage& stage)
     return frames;
 }
 
-/// A real board has rung for the messages that waited at login, and so has the media backend in memory.
-void ringOnce()
+/// What malloc holds for the program: the small blocks in its arenas and the large ones mapped apart.
+double heldHeapBytes()
 {
-    SystemDevice device;
-    bool hasEnded = false;
-    QObject::connect(&device, &SystemDevice::soundEnded, [&] { hasEnded = true; });
-    device.playSound("assets/sound.mp3");
-    waitUntil([&] { return hasEnded; });
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd);
 }
 
 } // namespace
 
 void measureBoard()
 {
-    double opening = 0;
-    double reload = 0;
+    // The small board first, so that whatever a board leaves behind weighs on the large board's figures.
+    double reload200 = 0;
+    double heap200 = 0;
+    {
+        Stage stage(200);
+        stage.tap("房态图");
+        reload200 = reloadTime(stage);
+        heap200 = heldHeapBytes();
+    }
+    double reload2000 = 0;
     {
         Stage stage(2000);
         stage.tap("房态图");
-        const double bare = bareResidentKilobytes();
-        report("memory_before_chime_vs_bare", residentKilobytes(QCoreApplication::applicationPid()) / bare);
-        ringOnce();
-        report("memory_vs_bare", residentKilobytes(QCoreApplication::applicationPid()) / bare);
-        opening = openingTime(stage);
-        report("board_2000_opening_ms", opening);
-        reload = reloadTime(stage);
-        report("board_2000_ms", reload);
+        reload2000 = reloadTime(stage);
+        report("heap_per_room_bytes", (heldHeapBytes() - heap200) / 1800);
+        report("board_2000_ms", reload2000);
         report("scroll_p95_ms", percentile(flingFrames(stage), 0.95));
+        report("board_2000_opening_ms", openingTime(stage));
     }
-    Stage stage(200);
+    report("board_reload_2000_vs_200", reload2000 / reload200);
+    Stage stage(10000);
     stage.tap("房态图");
-    report("board_2000_vs_200", opening / openingTime(stage));
-    report("board_2000_vs_200_reload", reload / reloadTime(stage));
+    report("board_reload_10000_vs_2000", reloadTime(stage, 31) / reload2000);
 }

@@ -33,11 +33,6 @@ Test with(Text Room::*field, const QString& value)
     return [field, value](const Room& room) { return room.*field == value; };
 }
 
-qsizetype getNumByFilterCode(const QList<Room>& rooms, const QString& code)
-{
-    return std::count_if(rooms.begin(), rooms.end(), roomsFilterFun(code));
-}
-
 /// Empty for a filter that keeps the label it came with.
 QString nameOf(const RoomFilter& filter, const std::optional<RoomStaClass>& scheme)
 {
@@ -86,17 +81,31 @@ Test roomsFilterFun(const QString& code)
 
 void count(HotelData& hotel)
 {
-    // A tower has dozens of floors, and one pass over its rooms counts them all.
-    QHash<QString, int> roomsOnFloor;
-    for (const Room& room : std::as_const(hotel.rooms))
-        roomsOnFloor[room.floor.str()] += !room.floor.isNone();
-
-    for (RoomFilter& filter : hotel.roomFilter) {
-        if (const Text floor = floorOf(filter.code); !floor.isNone()) {
-            filter.descript = filter.descript2 + '\n' + QString::number(roomsOnFloor.value(floor.str()));
-        } else if (const QString name = nameOf(filter, hotel.roomStaClass); !name.isEmpty()) {
-            filter.descript = name + '\n' + QString::number(getNumByFilterCode(hotel.rooms, filter.code));
+    // One pass over the rooms counts every tab: a tower's rooms do not stay in the cache for a pass a tab.
+    QList<Test> tests;
+    QList<qsizetype> counted; // the filters that show a count, with their tests in the same order
+    for (qsizetype i = 0; i < hotel.roomFilter.size(); ++i) {
+        const RoomFilter& filter = hotel.roomFilter.at(i);
+        if (floorOf(filter.code).isNone() && !nameOf(filter, hotel.roomStaClass).isEmpty()) {
+            tests.append(roomsFilterFun(filter.code));
+            counted.append(i);
         }
+    }
+    QList<int> passed(tests.size());
+    QHash<QString, int> roomsOnFloor;
+    for (const Room& room : std::as_const(hotel.rooms)) {
+        for (qsizetype test = 0; test < tests.size(); ++test)
+            passed[test] += tests.at(test)(room);
+        roomsOnFloor[room.floor.str()] += !room.floor.isNone();
+    }
+
+    for (qsizetype test = 0; test < tests.size(); ++test) {
+        RoomFilter& filter = hotel.roomFilter[counted.at(test)];
+        filter.descript = nameOf(filter, hotel.roomStaClass) + '\n' + QString::number(passed.at(test));
+    }
+    for (RoomFilter& filter : hotel.roomFilter) {
+        if (const Text floor = floorOf(filter.code); !floor.isNone())
+            filter.descript = filter.descript2 + '\n' + QString::number(roomsOnFloor.value(floor.str()));
     }
 }
 
