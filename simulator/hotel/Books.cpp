@@ -116,8 +116,8 @@ Rows Books::records(const QString& className, const QString& sql, const amf::Lis
             timeColumns.push_back(traits->names.size());
         traits->names.append(memberName(column));
     }
-    // Reading a local time costs a look-up of the time zone. Every room of a board carries the same time of the
-    // hotel's opening, so each text is read once.
+    // Reading a local time costs a look-up of the time zone. Every room of a board carries the same time of
+    // the hotel's opening, so each text is read once.
     QHash<QString, amf::Value> dates;
     const auto dateOf = [&dates](const amf::Value& cell) -> amf::Value {
         const QString* text = cell.text();

@@ -154,8 +154,9 @@ void LoginCommand::setSearchData() const
 {
     QList<SearchData> index;
     // Built again as each telephone list comes in, and kept for the whole stay in the hotel: no spare room.
-    index.reserve(theModel.rooms.size() + qsizetype(theModel.user_contacts.size() + theModel.room_contacts.size()
-                                                     + theModel.other_contacts.size()));
+    index.reserve(theModel.rooms.size()
+                  + qsizetype(theModel.user_contacts.size() + theModel.room_contacts.size()
+                              + theModel.other_contacts.size()));
     for (const RealTimeRoomSta& room : std::as_const(theModel.rooms))
         index.append({.isRoom = true, .roomNo = room.rmno, .roomType = room.rmtype});
 
