@@ -157,7 +157,7 @@ void LoginCommand::setSearchData() const
     index.reserve(theModel.rooms.size()
                   + qsizetype(theModel.user_contacts.size() + theModel.room_contacts.size()
                               + theModel.other_contacts.size()));
-    for (const RealTimeRoomSta& room : std::as_const(theModel.rooms))
+    for (const BoardRoom& room : std::as_const(theModel.rooms))
         index.append({.isRoom = true, .roomNo = room.rmno, .roomType = room.rmtype});
 
     const auto addContacts = [&index](const Rows& contacts, const char* name, const char* phone) {

@@ -6,29 +6,29 @@ namespace roomFilters {
 
 namespace {
 
-using Room = RealTimeRoomSta;
+using Room = BoardRoom;
 
 Text floorOf(const QString& code)
 {
     return code.contains("FL_") ? code.mid(3) : Text();
 }
 
-Test occupiedWith(Text Room::*flag)
+Test occupiedWith(Letter Room::*flag)
 {
     return [flag](const Room& room) { return room.isOccupied() && Room::isSet(room.*flag); };
 }
 
-Test occupiedWith(Text Room::*field, const QString& value)
+Test occupiedWith(Letter Room::*field, char value)
 {
     return [field, value](const Room& room) { return room.*field == value && room.isOccupied(); };
 }
 
-Test vacantWith(const QString& roomSta)
+Test vacantWith(char roomSta)
 {
     return [roomSta](const Room& room) { return room.roomSta == roomSta && room.isVacant(); };
 }
 
-Test with(Text Room::*field, const QString& value)
+Test with(Letter Room::*field, char value)
 {
     return [field, value](const Room& room) { return room.*field == value; };
 }
@@ -46,28 +46,28 @@ Test roomsFilterFun(const QString& code)
 {
     static const QHash<QString, Test> tests{
         {"all", [](const Room&) { return true; }},
-        {"inCleanRm", occupiedWith(&Room::roomSta, "R")},
-        {"inDirtyRm", occupiedWith(&Room::roomSta, "D")},
-        {"cleanRm", vacantWith("R")},
-        {"dirtyRm", vacantWith("D")},
-        {"ooRm", with(&Room::roomSta, "O")},
-        {"osRm", with(&Room::roomSta, "S")},
-        {"isRm", with(&Room::roomSta, "I")},
-        {"jArr", with(&Room::isArr, "T")},
-        {"jDep", occupiedWith(&Room::isDep, "T")},
+        {"inCleanRm", occupiedWith(&Room::roomSta, 'R')},
+        {"inDirtyRm", occupiedWith(&Room::roomSta, 'D')},
+        {"cleanRm", vacantWith('R')},
+        {"dirtyRm", vacantWith('D')},
+        {"ooRm", with(&Room::roomSta, 'O')},
+        {"osRm", with(&Room::roomSta, 'S')},
+        {"isRm", with(&Room::roomSta, 'I')},
+        {"jArr", with(&Room::isArr, 'T')},
+        {"jDep", occupiedWith(&Room::isDep, 'T')},
         {"rclock",
          [](const Room& room) {
-             return (room.reserType == "D" || room.reserType == "P") && room.isOccupied();
+             return (room.reserType == 'D' || room.reserType == 'P') && room.isOccupied();
          }},
-        {"grp", occupiedWith(&Room::reserType, "G")},
-        {"zd", occupiedWith(&Room::reserType, "D")},
-        {"zdcs", occupiedWith(&Room::reserType, "P")},
+        {"grp", occupiedWith(&Room::reserType, 'G')},
+        {"zd", occupiedWith(&Room::reserType, 'D')},
+        {"zdcs", occupiedWith(&Room::reserType, 'P')},
         {"vip", occupiedWith(&Room::isVip)},
         {"mem", occupiedWith(&Room::isMember)},
         {"msg", occupiedWith(&Room::isMessage)},
         {"com", occupiedWith(&Room::isFree)},
-        {"long", occupiedWith(&Room::feature, "2")},
-        {"hse", occupiedWith(&Room::feature, "1")},
+        {"long", occupiedWith(&Room::feature, '2')},
+        {"hse", occupiedWith(&Room::feature, '1')},
         {"foreign", occupiedWith(&Room::isForeign)},
         {"linkRoom", occupiedWith(&Room::isUnion)},
         {"limit", occupiedWith(&Room::isExceedLimit)},
@@ -75,7 +75,7 @@ Test roomsFilterFun(const QString& code)
         {"tmp", [](const Room& room) { return Room::isSet(room.isTmp); }},
     };
     if (const Text floor = floorOf(code); !floor.isNone())
-        return with(&Room::floor, floor.str());
+        return [floor](const Room& room) { return room.floor == floor; };
     return tests.value(code, [](const Room&) { return false; });
 }
 
