@@ -9,7 +9,7 @@
 namespace {
 
 /// From the start of the event that brings the reply to the end of the frame that shows it.
-double boardTime(Stage& stage, std::size_t loads, const std::function<void()>& load)
+Samples boardTimes(Stage& stage, std::size_t loads, const std::function<void()>& load)
 {
     RoomsListScreenMediator& board = *RoomsListScreenMediator::create(nullptr, nullptr);
     Samples samples;
@@ -29,23 +29,23 @@ double boardTime(Stage& stage, std::size_t loads, const std::function<void()>& l
         if (!waitUntil([&] { return samples.size() == done; }))
             throw std::runtime_error("the board was not drawn");
     }
-    return median(samples);
+    return samples;
 }
 
-double reloadTime(Stage& stage, std::size_t loads = 151)
+Samples reloadTimes(Stage& stage, std::size_t loads)
 {
-    return boardTime(stage, loads,
-                     [] { RoomsListScreenMediator::create(nullptr, nullptr)->refresh_touchHandler(); });
+    return boardTimes(stage, loads,
+                      [] { RoomsListScreenMediator::create(nullptr, nullptr)->refresh_touchHandler(); });
 }
 
 double openingTime(Stage& stage)
 {
-    return boardTime(stage, 151, [&stage] {
+    return median(boardTimes(stage, 151, [&stage] {
         stage.back();
         const QPointF tile = stage.centreOf("房态图");
         stage.press(tile);
         stage.release(tile);
-    });
+    }));
 }
 
 Samples flingFrames(Stage& stage)
@@ -73,31 +73,43 @@ double heldHeapBytes()
     return double(info.uordblks + info.hblkhd);
 }
 
+/// The reloads of boards of one size, and the heap held once the first of them was drawn.
+struct Reloads {
+    Samples times;
+    double heap = 0;
+};
+
+void reload(Reloads& board, int rooms, std::size_t loads)
+{
+    Stage stage(rooms);
+    stage.tap("房态图");
+    const Samples times = reloadTimes(stage, loads);
+    board.times.insert(board.times.end(), times.begin(), times.end());
+    if (board.heap == 0)
+        board.heap = heldHeapBytes();
+}
+
 } // namespace
 
 void measureBoard()
 {
-    // The small board first, so that whatever a board leaves behind weighs on the large board's figures.
-    double reload200 = 0;
-    double heap200 = 0;
-    {
-        Stage stage(200);
-        stage.tap("房态图");
-        reload200 = reloadTime(stage);
-        heap200 = heldHeapBytes();
+    // The sizes take turns, so that whatever else the machine runs weighs on each alike. The small board
+    // comes first, so that whatever a board leaves behind weighs on the large board's heap.
+    Reloads small;
+    Reloads large;
+    Reloads tower;
+    for (int round = 0; round < 3; ++round) {
+        reload(small, 200, 51);
+        reload(large, 2000, 51);
+        reload(tower, 10000, 11);
     }
-    double reload2000 = 0;
-    {
-        Stage stage(2000);
-        stage.tap("房态图");
-        reload2000 = reloadTime(stage);
-        report("heap_per_room_bytes", (heldHeapBytes() - heap200) / 1800);
-        report("board_2000_ms", reload2000);
-        report("scroll_p95_ms", percentile(flingFrames(stage), 0.95));
-        report("board_2000_opening_ms", openingTime(stage));
-    }
-    report("board_reload_2000_vs_200", reload2000 / reload200);
-    Stage stage(10000);
+    report("heap_per_room_bytes", (large.heap - small.heap) / 1800);
+    report("board_2000_ms", median(large.times));
+    report("board_reload_2000_vs_200", median(large.times) / median(small.times));
+    report("board_reload_10000_vs_2000", median(tower.times) / median(large.times));
+
+    Stage stage(2000);
     stage.tap("房态图");
-    report("board_reload_10000_vs_2000", reloadTime(stage, 31) / reload2000);
+    report("scroll_p95_ms", percentile(flingFrames(stage), 0.95));
+    report("board_2000_opening_ms", openingTime(stage));
 }
