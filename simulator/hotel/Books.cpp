@@ -1,5 +1,6 @@
 #include "Books.h"
 
+#include <QHash>
 #include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -115,10 +116,22 @@ Rows Books::records(const QString& className, const QString& sql, const amf::Lis
             timeColumns.push_back(traits->names.size());
         traits->names.append(memberName(column));
     }
+    // Reading a local time costs a look-up of the time zone. Every room of a board carries the same time of
+    // the hotel's opening, so each text is read once.
+    QHash<QString, amf::Value> dates;
+    const auto dateOf = [&dates](const amf::Value& cell) -> amf::Value {
+        const QString* text = cell.text();
+        if (!text)
+            return cell.toDateTime();
+        auto date = dates.constFind(*text);
+        if (date == dates.cend())
+            date = dates.insert(*text, cell.toDateTime());
+        return *date;
+    };
     for (Row& row : rows) {
         amf::List members = row.memberValues();
         for (const qsizetype column : timeColumns)
-            members[column] = members[column].toDateTime();
+            members[column] = dateOf(members[column]);
         row = amf::Value::object(traits, std::move(members));
     }
     return rows;

@@ -103,7 +103,7 @@ void LoginCommand::scopeArrived(const amf::Value& reply) const
 void LoginCommand::roomsArrived(const amf::Value& reply) const
 {
     const auto page = amf::toRecord<RealTimeRoomStaPag>(reply);
-    theModel.rooms = page ? page->rooms() : QList<RealTimeRoomSta>();
+    theModel.rooms = page ? BoardRoom::listOf(page->rooms()) : QList<BoardRoom>();
     theModel.hotelCode = LoginManager::getInstance().hotelCode;
     theModel.hotelContext = contextLoggedInto();
 

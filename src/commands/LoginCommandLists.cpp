@@ -153,7 +153,11 @@ void LoginCommand::floorsArrived(const amf::Value& reply) const
 void LoginCommand::setSearchData() const
 {
     QList<SearchData> index;
-    for (const RealTimeRoomSta& room : std::as_const(theModel.rooms))
+    // Built again as each telephone list comes in, and kept for the whole stay in the hotel: no spare room.
+    index.reserve(theModel.rooms.size()
+                  + qsizetype(theModel.user_contacts.size() + theModel.room_contacts.size()
+                              + theModel.other_contacts.size()));
+    for (const BoardRoom& room : std::as_const(theModel.rooms))
         index.append({.isRoom = true, .roomNo = room.rmno, .roomType = room.rmtype});
 
     const auto addContacts = [&index](const Rows& contacts, const char* name, const char* phone) {

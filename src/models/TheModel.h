@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoardRoom.h"
 #include "MessageItem.h"
 #include "constant/LoginConstant.h"
 #include "dto/RoomCheckQueryDto.h"
@@ -38,7 +39,7 @@ struct HotelData {
     int unansweredLists = 0;
 
     std::optional<RoomStaClass> roomStaClass;
-    QList<RealTimeRoomSta> rooms;
+    QList<BoardRoom> rooms;
     QList<RoomFilter> roomFilter;
     QList<SearchData> searchVector;
     /// "building", "floor" or "roomNo"; empty when the workstation sees the whole hotel.

@@ -95,6 +95,31 @@ TEST(RoomFlags, TheWeightiestOfASlotWins)
     }
 }
 
+TEST(RoomFilters, ALongerTextIsNoStateOrKindButSetsAFlag)
+{
+    const RealTimeRoomSta room = roomWith({{"roomSta", "RR"},
+                                           {"occSta", "O"},
+                                           {"isArr", "TT"},
+                                           {"isVip", "FF"},
+                                           {"reserType", "GG"},
+                                           {"feature", "12"}});
+    QStringList passed;
+    for (const QString& code : QString("all inCleanRm cleanRm jArr vip grp hse long").split(' ')) {
+        if (roomFilters::roomsFilterFun(code)(room))
+            passed.append(code);
+    }
+    EXPECT_EQ(passed.join(' '), "all vip");
+
+    QStringList shown = RoomStatusIcon::slotsOf(room);
+    shown.removeAll(RoomStatusIcon::Default);
+    EXPECT_THAT(shown, ElementsAre(RoomStatusIcon::JD, RoomStatusIcon::VIP))
+        << "a state of two letters has flags";
+
+    RealTimeRoomSta unoccupied = room;
+    unoccupied.occSta = "OV";
+    EXPECT_FALSE(roomFilters::roomsFilterFun("vip")(unoccupied));
+}
+
 TEST(FilteredView, CountsPositionsInTheViewAndSharesTheItemsOfTheList)
 {
     const QList<int> shared{1, 2, 3, 4};

@@ -5,7 +5,7 @@
 /// Which rooms belong under which tab of the board.
 namespace roomFilters {
 
-using Test = std::function<bool(const RealTimeRoomSta&)>;
+using Test = std::function<bool(const BoardRoom&)>;
 
 /// An unknown code passes no room.
 Test roomsFilterFun(const QString& code);

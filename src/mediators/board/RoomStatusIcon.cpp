@@ -1,8 +1,8 @@
 #include "RoomStatusIcon.h"
 
-QStringList RoomStatusIcon::slotsOf(const RealTimeRoomSta& room)
+QStringList RoomStatusIcon::slotsOf(const BoardRoom& room)
 {
-    constexpr auto isSet = &RealTimeRoomSta::isSet;
+    constexpr auto isSet = &BoardRoom::isSet;
     const bool occupied = room.isOccupied();
     const bool departing = isSet(room.isDep) && !room.isVacant();
     const bool hourly = occupied && !isSet(room.isLive);
@@ -19,12 +19,12 @@ QStringList RoomStatusIcon::slotsOf(const RealTimeRoomSta& room)
         {2, MESSAGE, occupied && isSet(room.isMessage)},
         {2, SECRET, occupied && isSet(room.isSecret)},
         {3, CX, occupied && isSet(room.isExceedLimit)},
-        {4, Tuan, occupied && room.reserType == "G"},
-        {4, ZD, hourly && room.reserType == "D"},
-        {4, ZDZS, hourly && room.reserType == "P"},
+        {4, Tuan, occupied && room.reserType == 'G'},
+        {4, ZD, hourly && room.reserType == 'D'},
+        {4, ZDZS, hourly && room.reserType == 'P'},
         {4, FREE, occupied && isSet(room.isFree)},
-        {4, ZY, occupied && room.feature == "1"},
-        {4, CB, occupied && room.feature == "2"},
+        {4, ZY, occupied && room.feature == '1'},
+        {4, CB, occupied && room.feature == '2'},
         {5, VIP, occupied && isSet(room.isVip)},
         {5, HY, occupied && isSet(room.isMember)},
         {5, TMP, isSet(room.isTmp)},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entity/RealTimeRoomSta.h"
+#include "models/BoardRoom.h"
 
 /// The theme's textures for a room's flags.
 struct RoomStatusIcon {
@@ -25,5 +25,5 @@ struct RoomStatusIcon {
     static constexpr auto JC = "Bmd_jc_Texture";
 
     /// What each of a tile's six slots shows.
-    static QStringList slotsOf(const RealTimeRoomSta& room);
+    static QStringList slotsOf(const BoardRoom& room);
 };

@@ -9,26 +9,26 @@ struct SchemeColor {
     Text RoomStaClass::*field = nullptr; // none for a room that is neither occupied nor vacant
 };
 
-SchemeColor schemeColorOf(const RealTimeRoomSta& room)
+SchemeColor schemeColorOf(const BoardRoom& room)
 {
     const auto byOccupancy = [&room](SchemeColor occupied, SchemeColor vacant) {
         if (room.isOccupied())
             return occupied;
         return room.isVacant() ? vacant : SchemeColor();
     };
-    if (room.roomSta == "R")
+    if (room.roomSta == 'R')
         return byOccupancy({"inCleanRoomBottom", &RoomStaClass::inCleanRoomBottom},
                            {"cleanBottom", &RoomStaClass::cleanBottom});
-    if (room.roomSta == "D")
+    if (room.roomSta == 'D')
         return byOccupancy({"inDirtyBottom", &RoomStaClass::inDirtyBottom},
                            {"dirtyBottom", &RoomStaClass::dirtyBottom});
-    if (room.roomSta == "I" && room.isOccupied())
+    if (room.roomSta == 'I' && room.isOccupied())
         return {"inSelectBottom", &RoomStaClass::inSelectBottom};
-    if (room.roomSta == "I")
+    if (room.roomSta == 'I')
         return {"selectBottom", &RoomStaClass::selectBottom};
-    if (room.roomSta == "O")
+    if (room.roomSta == 'O')
         return {"maintenanceBottom", &RoomStaClass::maintenanceBottom};
-    if (room.roomSta == "S")
+    if (room.roomSta == 'S')
         return {"lockBottom", &RoomStaClass::lockBottom};
     return {"selectTop", &RoomStaClass::selectTop};
 }
@@ -89,7 +89,7 @@ QStringList RoomTiles::selectedRoomNumbers() const
 }
 
 /// Empty without a scheme, when the theme's own colour serves.
-QString RoomTiles::getColor(const RealTimeRoomSta& room) const
+QString RoomTiles::getColor(const BoardRoom& room) const
 {
     const auto field = schemeColorOf(room).field;
     if (!field)
@@ -101,7 +101,7 @@ QVariant RoomTiles::data(const QModelIndex& index, int role) const
 {
     if (!hasIndex(index.row(), 0))
         return {};
-    const RealTimeRoomSta& room = m_rooms.getItemAt(index.row());
+    const BoardRoom& room = m_rooms.getItemAt(index.row());
     switch (role) {
     case Rmno:
         return room.rmno.str();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "entity/RealTimeRoomSta.h"
 #include "entity/RoomStaClass.h"
+#include "models/BoardRoom.h"
 #include "util/MyCollectionDataDescriptor.h"
 
 #include <QAbstractListModel>
@@ -14,7 +14,7 @@ class RoomTiles : public QAbstractListModel {
     QML_UNCREATABLE("Owned by the board")
 
 public:
-    using Rooms = MyCollectionDataDescriptor<RealTimeRoomSta>;
+    using Rooms = MyCollectionDataDescriptor<BoardRoom>;
 
     /// Shows other rooms, none of them selected.
     void setRooms(Rooms rooms, const std::optional<RoomStaClass>& scheme);
@@ -35,7 +35,7 @@ signals:
 private:
     enum Role { Rmno = Qt::UserRole, Rmtype, ColorField, TileColor, CaptionColor, Icons, Selected };
 
-    QString getColor(const RealTimeRoomSta& room) const;
+    QString getColor(const BoardRoom& room) const;
 
     Rooms m_rooms;
     int m_rowCount = 0; // lags behind the rooms only while the views are being told

@@ -47,7 +47,7 @@ void RoomsListScreenMediator::refresh()
 void RoomsListScreenMediator::takeRooms(const amf::Value& detail)
 {
     if (const auto page = amf::toRecord<RealTimeRoomStaPag>(detail))
-        theModel.rooms = page->rooms();
+        theModel.rooms = BoardRoom::listOf(page->rooms());
 }
 
 void RoomsListScreenMediator::findRealTimeRoomSta_ResultHandler(const amf::Value& detail)
