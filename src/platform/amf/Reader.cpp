@@ -2,7 +2,10 @@
 
 #include "Format.h"
 
+#include <QHash>
+
 #include <array>
+#include <mutex>
 
 namespace amf {
 
@@ -19,8 +22,8 @@ constexpr qint64 maxWeight = 2'000'000;
 constexpr qint64 objectWeight = 32;
 constexpr qint64 charactersPerWeight = 16;
 
-template <typename T>
-const T& referenced(const std::vector<T>& table, quint32 index)
+template <typename Table>
+auto& referenced(Table& table, quint32 index)
 {
     if (index >= table.size())
         throw DecodeError("reference to nothing");
@@ -58,11 +61,40 @@ QString decodeText(QByteArrayView bytes)
     return start == 0 ? QString::fromUtf8(bytes) : text + QString::fromUtf8(bytes.sliced(start));
 }
 
+struct Registry {
+    std::mutex mutex;
+    QHash<QString, const RecordKind*> kinds;
+};
+
+Registry& registry()
+{
+    static Registry records;
+    return records;
+}
+
+const RecordKind* registeredKind(const QString& className)
+{
+    Registry& records = registry();
+    const std::lock_guard lock(records.mutex);
+    return records.kinds.value(className);
+}
+
 } // namespace
 
-Reader::Reader(QByteArrayView bytes)
+void registerRecord(const QString& previousName, const QString& className, const RecordKind& kind)
+{
+    Registry& records = registry();
+    const std::lock_guard lock(records.mutex);
+    if (records.kinds.value(previousName) == &kind)
+        records.kinds.remove(previousName);
+    if (!className.isEmpty())
+        records.kinds.insert(className, &kind);
+}
+
+Reader::Reader(QByteArrayView bytes, Records records)
     : m_next(bytes.begin())
     , m_end(bytes.end())
+    , m_records(records)
 {}
 
 QByteArrayView Reader::take(qsizetype count)
@@ -96,6 +128,7 @@ Value Reader::readEnvelopeValue()
     m_strings.clear();
     m_classes.clear();
     m_referables.clear();
+    m_recalls.clear();
     return readAmf0Value(true);
 }
 
@@ -150,7 +183,16 @@ QString Reader::readString()
 
 Value Reader::readValue()
 {
-    const auto marker = readBigEndian<quint8>();
+    return readValue(readMarker());
+}
+
+qint32 Reader::readInteger()
+{
+    return qint32(readU29() << 3) >> 3;
+}
+
+Value Reader::readValue(quint8 marker)
+{
     switch (Marker(marker)) {
     case Marker::Undefined:
     case Marker::Null:
@@ -160,41 +202,70 @@ Value Reader::readValue()
     case Marker::True:
         return true;
     case Marker::Integer:
-        return qint32(readU29() << 3) >> 3;
+        return readInteger();
     case Marker::Double:
         return readBigEndian<double>();
     case Marker::String:
         return readString();
     default:
-        return readReferable(marker);
+        if (marker > quint8(Marker::ByteArray))
+            throw DecodeError("unknown kind of value");
+        return readReferable(marker, readU29());
     }
 }
 
-Value Reader::readReferable(quint8 marker)
+Value Reader::readReferable(quint8 marker, quint32 header)
 {
-    if (marker > quint8(Marker::ByteArray))
-        throw DecodeError("unknown kind of value");
-
-    const quint32 header = readU29();
     if (!(header & inlineObject)) {
-        const Referable& earlier = referenced(m_referables, header >> 1);
-        if (!earlier.value)
+        Referable& earlier = referenced(m_referables, header >> 1);
+        if (!earlier.value && !earlier.recall)
             throw DecodeError("cyclic reference");
         spend(earlier.weight);
         reach(m_depth + earlier.height);
+        if (!earlier.value)
+            earlier.value = earlier.recall->recall(earlier.item);
         return *earlier.value;
     }
 
-    const std::size_t slot = m_referables.size();
-    m_referables.emplace_back();
-    const qint64 weightBefore = m_weight;
-    const int deepestBefore = std::exchange(m_deepest, 0);
-    reach(++m_depth);
+    const Slot slot = openSlot();
     Value value = readContent(marker, header);
-    --m_depth;
-    m_referables[slot] = {value, m_weight - weightBefore, m_deepest - m_depth};
-    reach(deepestBefore);
+    closeSlot(slot, value);
     return value;
+}
+
+Reader::Slot Reader::openSlot()
+{
+    const Slot slot{m_referables.size(), m_weight, std::exchange(m_deepest, 0)};
+    m_referables.emplace_back();
+    reach(++m_depth);
+    return slot;
+}
+
+Reader::Referable& Reader::closed(const Slot& slot)
+{
+    --m_depth;
+    Referable& referable = m_referables[slot.index];
+    referable.weight = m_weight - slot.weightBefore;
+    referable.height = m_deepest - m_depth;
+    reach(slot.deepestBefore);
+    return referable;
+}
+
+void Reader::closeSlot(const Slot& slot, Value value)
+{
+    closed(slot).value = std::move(value);
+}
+
+void Reader::closeSlot(const Slot& slot, const Recall& recall, qsizetype item)
+{
+    Referable& referable = closed(slot);
+    referable.recall = &recall;
+    referable.item = item;
+}
+
+const Recall& Reader::keep(std::unique_ptr<const Recall> recall)
+{
+    return *m_recalls.emplace_back(std::move(recall));
 }
 
 Value Reader::readContent(quint8 marker, quint32 header)
@@ -203,9 +274,9 @@ Value Reader::readContent(quint8 marker, quint32 header)
     case Marker::Date:
         return Value::date(readBigEndian<double>());
     case Marker::Array:
-        return readArray(header >> 1);
+        return readArray(header >> 1, readString());
     case Marker::Object:
-        return readObject(header);
+        return readObject(readObjectClass(header));
     default:
         const QByteArrayView bytes = take(header >> 1);
         spend(bytes.size() / charactersPerWeight);
@@ -214,11 +285,16 @@ Value Reader::readContent(quint8 marker, quint32 header)
     }
 }
 
-List Reader::readValues(quint32 count)
+void Reader::expectValues(quint32 count)
 {
     if (count > m_end - m_next)
         throw DecodeError("cut short");
     spend(count);
+}
+
+List Reader::readValues(quint32 count)
+{
+    expectValues(count);
     List values;
     values.reserve(count);
     while (values.size() < count)
@@ -226,20 +302,20 @@ List Reader::readValues(quint32 count)
     return values;
 }
 
-void Reader::readNamedValues(QStringList& names, List& values)
+void Reader::readNamedValues(QStringList& names, List& values, QString name)
 {
-    for (QString name = readString(); !name.isEmpty(); name = readString()) {
+    for (; !name.isEmpty(); name = readString()) {
         spend(2);
         names.append(std::move(name));
         values.push_back(readValue());
     }
 }
 
-Value Reader::readArray(quint32 count)
+Value Reader::readArray(quint32 count, QString firstName)
 {
     Traits named;
     List values;
-    readNamedValues(named.names, values);
+    readNamedValues(named.names, values, std::move(firstName));
     List items = readValues(count);
     if (values.empty())
         return Value::array(std::move(items));
@@ -253,7 +329,13 @@ Value Reader::readArray(quint32 count)
     return Value::object(std::make_shared<const Traits>(std::move(named)), std::move(values));
 }
 
-Reader::Class Reader::readClass(quint32 header)
+const Reader::Class& Reader::readObjectClass(quint32 header)
+{
+    spend(objectWeight);
+    return readClass(header);
+}
+
+const Reader::Class& Reader::readClass(quint32 header)
 {
     if (!(header & inlineTraits))
         return referenced(m_classes, header >> 2);
@@ -263,24 +345,29 @@ Reader::Class Reader::readClass(quint32 header)
     spend(count);
     for (quint32 i = 0; i < count; ++i)
         traits.names.append(readString());
-    return m_classes.emplace_back(Class{std::make_shared<const Traits>(std::move(traits)),
-                                        (header & externalizable) != 0, (header & dynamic) != 0});
+    Class& type = m_classes.emplace_back(Class{std::make_shared<const Traits>(std::move(traits)),
+                                               (header & externalizable) != 0, (header & dynamic) != 0});
+    const QString& name = type.traits->className;
+    if (m_records == Records::Typed && !type.isExternalizable && !type.isDynamic && !name.isEmpty()) {
+        if (const RecordKind* kind = registeredKind(name))
+            type.plan = std::make_shared<const Plan>(Plan{type.traits, kind, kind->fieldsOf(type.traits->names)});
+    }
+    return type;
 }
 
-Value Reader::readObject(quint32 header)
+Value Reader::readObject(const Class& type)
 {
-    spend(objectWeight);
-    Class type = readClass(header);
+    if (type.plan)
+        return type.plan->kind->read(*this, type.plan);
     if (type.isExternalizable)
         return readExternal(type.traits->className);
 
     List values = readValues(type.traits->names.size());
-    if (type.isDynamic) {
-        auto own = std::make_shared<Traits>(*type.traits);
-        readNamedValues(own->names, values);
-        type.traits = std::move(own);
-    }
-    return Value::object(std::move(type.traits), std::move(values));
+    if (!type.isDynamic)
+        return Value::object(type.traits, std::move(values));
+    auto own = std::make_shared<Traits>(*type.traits);
+    readNamedValues(own->names, values, readString());
+    return Value::object(std::move(own), std::move(values));
 }
 
 Value Reader::readExternal(const QString& className)

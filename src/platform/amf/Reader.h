@@ -4,6 +4,7 @@
 
 #include <QtEndian>
 
+#include <deque>
 #include <stdexcept>
 
 namespace amf {
@@ -12,11 +13,47 @@ class DecodeError : public std::runtime_error {
     using runtime_error::runtime_error;
 };
 
+class Reader;
+class RecordKind;
+
+/// How the members of one class on the wire land in the fields of a record, matched once for all its objects.
+struct Plan {
+    std::shared_ptr<const Traits> traits;
+    const RecordKind* kind = nullptr;
+    /// For each member, the index of its field in the record's schema, or -1.
+    std::vector<int> fields;
+};
+
+/// A record that the reader fills straight from the bytes, known by the class name under which it travels.
+class RecordKind {
+public:
+    virtual ~RecordKind() = default;
+    virtual std::vector<int> fieldsOf(const QStringList& names) const = 0;
+    /// The members of one object of the plan's class, after its traits.
+    virtual Value read(Reader& reader, const std::shared_ptr<const Plan>& plan) const = 0;
+};
+
+/// From then on, objects of that class are read into the record. A kind registered again under another name
+/// leaves the first.
+void registerRecord(const QString& previousName, const QString& className, const RecordKind& kind);
+
+/// Brings back a value that was read straight into a record, for a later reference to it.
+class Recall {
+public:
+    virtual ~Recall() = default;
+    virtual Value recall(qsizetype item) const = 0;
+};
+
 /// Reads values from bytes that nobody vouches for. Whatever is cut short, cyclic, nested too deeply or would
 /// unfold beyond reason throws `DecodeError`.
+///
+/// Objects of a registered class become records as they are read; the public steps below are what a record's
+/// reading is made of, and each one keeps the limits of the whole.
 class Reader {
 public:
-    explicit Reader(QByteArrayView bytes);
+    enum class Records { Typed, Generic };
+
+    explicit Reader(QByteArrayView bytes, Records records = Records::Typed);
 
     template <typename T>
     T readBigEndian()
@@ -29,38 +66,73 @@ public:
     /// One AMF3 value.
     Value readValue();
 
-private:
     struct Class {
         std::shared_ptr<const Traits> traits;
         bool isExternalizable = false;
         bool isDynamic = false;
+        /// Set for a sealed class under a registered name.
+        std::shared_ptr<const Plan> plan;
     };
+    /// A slot in the table of objects that later ones may refer back to.
+    struct Slot {
+        std::size_t index;
+        qint64 weightBefore;
+        int deepestBefore;
+    };
+
+    quint8 readMarker() { return readBigEndian<quint8>(); }
+    quint32 readU29();
+    qint32 readInteger();
+    QString readString();
+    /// The value after its marker.
+    Value readValue(quint8 marker);
+    /// A list, a date, an object or bytes, after its marker and its header.
+    Value readReferable(quint8 marker, quint32 header);
+    /// Fails unless as many values may follow, and weighs them.
+    void expectValues(quint32 count);
+    /// Opens the slot of an object whose header says it is written out here.
+    Slot openSlot();
+    void closeSlot(const Slot& slot, Value value);
+    /// For an object that was read into a record: the recall makes its value if something refers back to it.
+    void closeSlot(const Slot& slot, const Recall& recall, qsizetype item);
+    /// Keeps a recall for as long as the references of this envelope value last.
+    const Recall& keep(std::unique_ptr<const Recall> recall);
+    /// The class of an object, after its header, once the object's slot is open. Weighs the object.
+    const Class& readObjectClass(quint32 header);
+    /// The rest of an object, after its class.
+    Value readObject(const Class& type);
+    /// The rest of a list, after its header and the name that ends its named entries.
+    Value readArray(quint32 count, QString firstName);
+    /// A remaining byte count, which no list may exceed in items.
+    qsizetype remaining() const { return m_end - m_next; }
+
+private:
     struct Referable {
-        std::optional<Value> value; // none while it is being read
+        std::optional<Value> value; // none while it is being read, unless it is recalled
+        const Recall* recall = nullptr;
+        qsizetype item = 0;
         qint64 weight = 0;
         int height = 0;
     };
 
     QByteArrayView take(qsizetype count);
-    quint32 readU29();
-    QString readString();
     Value readAmf0Value(bool mayBeArray);
-    Value readReferable(quint8 marker);
     Value readContent(quint8 marker, quint32 header);
-    Value readArray(quint32 count);
-    Value readObject(quint32 header);
     Value readExternal(const QString& className);
-    Class readClass(quint32 header);
+    const Class& readClass(quint32 header);
     List readValues(quint32 count);
-    void readNamedValues(QStringList& names, List& values);
+    void readNamedValues(QStringList& names, List& values, QString name);
     void spend(qint64 weight);
     void reach(int depth);
+    Referable& closed(const Slot& slot);
 
     const char* m_next;
     const char* m_end;
+    Records m_records;
     std::vector<QString> m_strings;
-    std::vector<Class> m_classes;
+    std::deque<Class> m_classes; // whose classes stay in place while more are read
     std::vector<Referable> m_referables;
+    std::vector<std::unique_ptr<const Recall>> m_recalls;
     qint64 m_weight = 0;
     int m_depth = 0;
     int m_deepest = 0;

@@ -65,6 +65,16 @@ Value::Value(const QDateTime& date)
         m_data = Date{double(date.toMSecsSinceEpoch())};
 }
 
+const List& RecordObject::memberValues() const
+{
+    std::call_once(m_made, [this] { m_members = std::make_unique<const List>(members()); });
+    return *m_members;
+}
+
+Value::Value(std::shared_ptr<const RecordObject> record)
+    : m_data(std::move(record))
+{}
+
 Value Value::date(double epochMilliseconds)
 {
     return make<Kind::Date>(Date{epochMilliseconds});
@@ -118,12 +128,16 @@ const List& Value::items() const
 const Traits& Value::traits() const
 {
     static const Traits none;
-    return isObject() ? *get<Kind::Object>()->traits : none;
+    if (const RecordObject* object = record())
+        return object->traits();
+    return m_data.index() == std::size_t(Kind::Object) ? *get<Kind::Object>()->traits : none;
 }
 
 const List& Value::memberValues() const
 {
-    return isObject() ? get<Kind::Object>()->values : noValues;
+    if (const RecordObject* object = record())
+        return object->memberValues();
+    return m_data.index() == std::size_t(Kind::Object) ? get<Kind::Object>()->values : noValues;
 }
 
 const Value& Value::operator[](QAnyStringView name) const
