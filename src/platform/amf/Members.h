@@ -112,75 +112,86 @@ struct Kept {
     explicit operator bool() const { return value || items; }
 };
 
-/// Reads a member after its marker, as a value, into its field.
+/// Reads a member after its marker, as a value, into its field. True when the member is kept.
 template <typename T>
-Kept readConverted(Reader& reader, quint8 marker, T& field)
+bool assignConverted(Value value, T& field, Kept& kept)
 {
-    Value value = reader.readValue(marker);
     assign(field, value);
     if (toValue(field) == value)
-        return {};
-    return {std::move(value)};
+        return false;
+    kept.value = std::move(value);
+    return true;
+}
+
+template <typename T>
+bool readConverted(Reader& reader, quint8 marker, T& field, Kept& kept)
+{
+    return assignConverted(reader.readValue(marker), field, kept);
 }
 
 // The kinds of member that a record nearly always brings, read without a value in between.
 
-inline Kept readMember(Reader& reader, quint8 marker, Text& field)
+inline bool readMember(Reader& reader, quint8 marker, Text& field, Kept& kept)
 {
-    if (marker == quint8(format::Marker::String)) {
+    if (marker == quint8(format::Marker::String))
         field = reader.readString();
-        return {};
-    }
-    if (marker <= quint8(format::Marker::Null)) {
+    else if (marker <= quint8(format::Marker::Null))
         field = {};
-        return {};
-    }
-    return readConverted(reader, marker, field);
+    else
+        return readConverted(reader, marker, field, kept);
+    return false;
 }
 
-inline Kept readMember(Reader& reader, quint8 marker, double& field)
+inline bool readMember(Reader& reader, quint8 marker, double& field, Kept& kept)
 {
     if (marker != quint8(format::Marker::Double))
-        return readConverted(reader, marker, field);
+        return readConverted(reader, marker, field, kept);
     field = reader.readBigEndian<double>();
-    return {};
+    return false;
 }
 
-inline Kept readMember(Reader& reader, quint8 marker, int& field)
+inline bool readMember(Reader& reader, quint8 marker, int& field, Kept& kept)
 {
     if (marker != quint8(format::Marker::Integer))
-        return readConverted(reader, marker, field);
+        return readConverted(reader, marker, field, kept);
     field = reader.readInteger();
-    return {};
+    return false;
 }
 
-inline Kept readMember(Reader& reader, quint8 marker, QDateTime& field)
+inline bool readMember(Reader& reader, quint8 marker, QDateTime& field, Kept& kept)
 {
     if (marker != quint8(format::Marker::Date))
-        return readConverted(reader, marker, field);
-    Value date = reader.readValue(marker);
+        return readConverted(reader, marker, field, kept);
+    const quint32 header = reader.readU29();
+    if (!(header & format::inlineObject))
+        return assignConverted(reader.readReferable(marker, header), field, kept);
+    const Reader::Slot slot = reader.openSlot();
+    const double epochMilliseconds = reader.readBigEndian<double>();
+    reader.closeDate(slot, epochMilliseconds);
+    Value date = Value::date(epochMilliseconds);
     field = date.toDateTime();
     if (field.isValid())
-        return {};
-    return {std::move(date)};
+        return false;
+    kept.value = std::move(date);
+    return true;
 }
 
 template <typename T>
-Kept readMember(Reader& reader, quint8 marker, T& field)
+bool readMember(Reader& reader, quint8 marker, T& field, Kept& kept)
 {
-    return readConverted(reader, marker, field);
+    return readConverted(reader, marker, field, kept);
 }
 
 /// A nested record keeps its object, which knows its members as they came.
 template <Record R>
-Kept readMember(Reader& reader, quint8 marker, std::optional<R>& field)
+bool readMember(Reader& reader, quint8 marker, std::optional<R>& field, Kept& kept)
 {
-    Value value = reader.readValue(marker);
-    field = toRecord<R>(value);
-    return {std::move(value)};
+    kept.value = reader.readValue(marker);
+    field = toRecord<R>(*kept.value);
+    return true;
 }
 
 template <Record R>
-Kept readMember(Reader& reader, quint8 marker, std::optional<QList<R>>& field);
+bool readMember(Reader& reader, quint8 marker, std::optional<QList<R>>& field, Kept& kept);
 
 } // namespace amf

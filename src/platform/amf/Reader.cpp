@@ -15,12 +15,7 @@ namespace {
 
 constexpr int maxDepth = 64;
 
-// Two bytes of back reference can stand for a whole tree, so size on the wire says little about what a reply
-// costs once it has become records and lines on a screen. Each value is weighed as if it were written out in
-// full. The limit holds about 30,000 rooms.
-constexpr qint64 maxWeight = 2'000'000;
 constexpr qint64 objectWeight = 32;
-constexpr qint64 charactersPerWeight = 16;
 
 template <typename Table>
 auto& referenced(Table& table, quint32 index)
@@ -41,24 +36,6 @@ QString singleLetter(char letter)
         return all;
     }();
     return QString::fromRawData(letters[std::size_t(letter)].data(), 1);
-}
-
-/// Hotel servers write a character beyond U+FFFF as two three-byte surrogates, which is not valid UTF-8.
-QString decodeText(QByteArrayView bytes)
-{
-    if (bytes.size() == 1 && quint8(bytes[0]) < 0x80)
-        return singleLetter(bytes[0]);
-
-    QString text;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i + 2 < bytes.size(); ++i) {
-        if (quint8(bytes[i]) != 0xED || (bytes[i + 1] & 0xE0) != 0xA0 || (bytes[i + 2] & 0xC0) != 0x80)
-            continue;
-        text += QString::fromUtf8(bytes.sliced(start, i - start));
-        text += QChar(0xD000 | (bytes[i + 1] & 0x3F) << 6 | (bytes[i + 2] & 0x3F));
-        start = i + 3;
-    }
-    return start == 0 ? QString::fromUtf8(bytes) : text + QString::fromUtf8(bytes.sliced(start));
 }
 
 struct Registry {
@@ -91,24 +68,39 @@ void registerRecord(const QString& previousName, const QString& className, const
         records.kinds.insert(className, &kind);
 }
 
+QString decodeText(QByteArrayView bytes)
+{
+    if (bytes.size() == 1 && quint8(bytes[0]) < 0x80)
+        return singleLetter(bytes[0]);
+    if (!bytes.contains('\xED'))
+        return QString::fromUtf8(bytes);
+
+    QString text;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i + 2 < bytes.size(); ++i) {
+        if (quint8(bytes[i]) != 0xED || (bytes[i + 1] & 0xE0) != 0xA0 || (bytes[i + 2] & 0xC0) != 0x80)
+            continue;
+        text += QString::fromUtf8(bytes.sliced(start, i - start));
+        text += QChar(0xD000 | (bytes[i + 1] & 0x3F) << 6 | (bytes[i + 2] & 0x3F));
+        start = i + 3;
+    }
+    return start == 0 ? QString::fromUtf8(bytes) : text + QString::fromUtf8(bytes.sliced(start));
+}
+
 Reader::Reader(QByteArrayView bytes, Records records)
     : m_next(bytes.begin())
     , m_end(bytes.end())
     , m_records(records)
 {}
 
-QByteArrayView Reader::take(qsizetype count)
+void Reader::cutShort()
 {
-    if (count > m_end - m_next)
-        throw DecodeError("cut short");
-    return {std::exchange(m_next, m_next + count), count};
+    throw DecodeError("cut short");
 }
 
-void Reader::spend(qint64 weight)
+void Reader::tooLarge()
 {
-    m_weight += weight;
-    if (m_weight > maxWeight)
-        throw DecodeError("too large");
+    throw DecodeError("too large");
 }
 
 void Reader::reach(int depth)
@@ -128,6 +120,7 @@ Value Reader::readEnvelopeValue()
     m_strings.clear();
     m_classes.clear();
     m_referables.clear();
+    m_values.clear();
     m_recalls.clear();
     return readAmf0Value(true);
 }
@@ -158,10 +151,9 @@ Value Reader::readAmf0Value(bool mayBeArray)
     throw DecodeError("unknown kind of envelope value");
 }
 
-quint32 Reader::readU29()
+quint32 Reader::readLongU29(quint32 value)
 {
-    quint32 value = 0;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 2; ++i) {
         const auto byte = readBigEndian<quint8>();
         value = value << 7 | (byte & 0x7F);
         if (byte < 0x80)
@@ -170,15 +162,16 @@ quint32 Reader::readU29()
     return value << 8 | readBigEndian<quint8>();
 }
 
-QString Reader::readString()
+QString Reader::readInlineString(quint32 size)
 {
-    const quint32 header = readU29();
-    if (header == 1)
-        return QStringLiteral("");
-    const QString& text = header & 1 ? m_strings.emplace_back(decodeText(take(header >> 1)))
-                                     : referenced(m_strings, header >> 1);
+    const QString& text = m_strings.emplace_back(decodeText(take(size)));
     spend(text.size() / charactersPerWeight);
     return text;
+}
+
+void Reader::referenceToNothing()
+{
+    throw DecodeError("reference to nothing");
 }
 
 Value Reader::readValue()
@@ -217,14 +210,19 @@ Value Reader::readValue(quint8 marker)
 Value Reader::readReferable(quint8 marker, quint32 header)
 {
     if (!(header & inlineObject)) {
-        Referable& earlier = referenced(m_referables, header >> 1);
-        if (!earlier.value && !earlier.recall)
+        const Referable& earlier = referenced(m_referables, header >> 1);
+        if (earlier.held == Referable::Held::Nothing)
             throw DecodeError("cyclic reference");
         spend(earlier.weight);
         reach(m_depth + earlier.height);
-        if (!earlier.value)
-            earlier.value = earlier.recall->recall(earlier.item);
-        return *earlier.value;
+        switch (earlier.held) {
+        case Referable::Held::Value:
+            return m_values[earlier.item];
+        case Referable::Held::Date:
+            return Value::date(earlier.date);
+        default:
+            return earlier.recall->recall(earlier.item);
+        }
     }
 
     const Slot slot = openSlot();
@@ -245,22 +243,33 @@ Reader::Referable& Reader::closed(const Slot& slot)
 {
     --m_depth;
     Referable& referable = m_referables[slot.index];
-    referable.weight = m_weight - slot.weightBefore;
-    referable.height = m_deepest - m_depth;
+    referable.weight = qint32(m_weight - slot.weightBefore);
+    referable.height = quint8(m_deepest - m_depth);
     reach(slot.deepestBefore);
     return referable;
 }
 
 void Reader::closeSlot(const Slot& slot, Value value)
 {
-    closed(slot).value = std::move(value);
+    Referable& referable = closed(slot);
+    referable.held = Referable::Held::Value;
+    referable.item = qint32(m_values.size());
+    m_values.push_back(std::move(value));
+}
+
+void Reader::closeDate(const Slot& slot, double epochMilliseconds)
+{
+    Referable& referable = closed(slot);
+    referable.held = Referable::Held::Date;
+    referable.date = epochMilliseconds;
 }
 
 void Reader::closeSlot(const Slot& slot, const Recall& recall, qsizetype item)
 {
     Referable& referable = closed(slot);
+    referable.held = Referable::Held::Recall;
     referable.recall = &recall;
-    referable.item = item;
+    referable.item = qint32(item);
 }
 
 const Recall& Reader::keep(std::unique_ptr<const Recall> recall)
@@ -283,13 +292,6 @@ Value Reader::readContent(quint8 marker, quint32 header)
         return Marker(marker) == Marker::ByteArray ? Value::bytes(bytes.toByteArray())
                                                    : Value(decodeText(bytes));
     }
-}
-
-void Reader::expectValues(quint32 count)
-{
-    if (count > m_end - m_next)
-        throw DecodeError("cut short");
-    spend(count);
 }
 
 List Reader::readValues(quint32 count)
@@ -350,7 +352,8 @@ const Reader::Class& Reader::readClass(quint32 header)
     const QString& name = type.traits->className;
     if (m_records == Records::Typed && !type.isExternalizable && !type.isDynamic && !name.isEmpty()) {
         if (const RecordKind* kind = registeredKind(name))
-            type.plan = std::make_shared<const Plan>(Plan{type.traits, kind, kind->fieldsOf(type.traits->names)});
+            type.plan =
+                std::make_shared<const Plan>(Plan{type.traits, kind, kind->fieldsOf(type.traits->names)});
     }
     return type;
 }

@@ -16,6 +16,9 @@ class DecodeError : public std::runtime_error {
 class Reader;
 class RecordKind;
 
+/// Hotel servers write a character beyond U+FFFF as two three-byte surrogates, which is not valid UTF-8.
+QString decodeText(QByteArrayView bytes);
+
 /// How the members of one class on the wire land in the fields of a record, matched once for all its objects.
 struct Plan {
     std::shared_ptr<const Traits> traits;
@@ -81,18 +84,38 @@ public:
     };
 
     quint8 readMarker() { return readBigEndian<quint8>(); }
-    quint32 readU29();
+    quint32 readU29()
+    {
+        const auto byte = readBigEndian<quint8>();
+        return byte < 0x80 ? byte : readLongU29(byte & 0x7F);
+    }
     qint32 readInteger();
-    QString readString();
+    QString readString()
+    {
+        const quint32 header = readU29();
+        if (header & inlineText)
+            return header == inlineText ? QStringLiteral("") : readInlineString(header >> 1);
+        if (header >> 1 >= m_strings.size())
+            referenceToNothing();
+        const QString& text = m_strings[header >> 1];
+        spend(text.size() / charactersPerWeight);
+        return text;
+    }
     /// The value after its marker.
     Value readValue(quint8 marker);
     /// A list, a date, an object or bytes, after its marker and its header.
     Value readReferable(quint8 marker, quint32 header);
     /// Fails unless as many values may follow, and weighs them.
-    void expectValues(quint32 count);
+    void expectValues(quint32 count)
+    {
+        if (count > remaining())
+            cutShort();
+        spend(count);
+    }
     /// Opens the slot of an object whose header says it is written out here.
     Slot openSlot();
     void closeSlot(const Slot& slot, Value value);
+    void closeDate(const Slot& slot, double epochMilliseconds);
     /// For an object that was read into a record: the recall makes its value if something refers back to it.
     void closeSlot(const Slot& slot, const Recall& recall, qsizetype item);
     /// Keeps a recall for as long as the references of this envelope value last.
@@ -107,22 +130,49 @@ public:
     qsizetype remaining() const { return m_end - m_next; }
 
 private:
+    // Two bytes of back reference can stand for a whole tree, so size on the wire says little about what a
+    // reply costs once it has become records and lines on a screen. Each value is weighed as if it were
+    // written out in full. The limit holds about 30,000 rooms.
+    static constexpr qint64 maxWeight = 2'000'000;
+
+    /// Small plain data, so that a table of thousands grows by copying few bytes.
     struct Referable {
-        std::optional<Value> value; // none while it is being read, unless it is recalled
-        const Recall* recall = nullptr;
-        qsizetype item = 0;
-        qint64 weight = 0;
-        int height = 0;
+        enum class Held : quint8 { Nothing, Value, Date, Recall }; // nothing while it is being read
+        Held held = Held::Nothing;
+        quint8 height = 0; // at most the depth limit
+        qint32 weight = 0; // at most the weight limit
+        qint32 item = 0;   // of the recall, or in the values
+        union {
+            const Recall* recall = nullptr;
+            double date;
+        };
     };
 
-    QByteArrayView take(qsizetype count);
+    QByteArrayView take(qsizetype count)
+    {
+        if (count > remaining())
+            cutShort();
+        return {std::exchange(m_next, m_next + count), count};
+    }
+    static constexpr quint32 inlineText = 1;
+    static constexpr qint64 charactersPerWeight = 16;
+    QString readInlineString(quint32 size);
+    [[noreturn]] static void referenceToNothing();
+    [[noreturn]] static void cutShort();
+    [[noreturn]] static void tooLarge();
+    quint32 readLongU29(quint32 high);
     Value readAmf0Value(bool mayBeArray);
     Value readContent(quint8 marker, quint32 header);
     Value readExternal(const QString& className);
     const Class& readClass(quint32 header);
     List readValues(quint32 count);
     void readNamedValues(QStringList& names, List& values, QString name);
-    void spend(qint64 weight);
+    void spend(qint64 weight)
+    {
+        m_weight += weight;
+        if (m_weight > maxWeight)
+            tooLarge();
+    }
     void reach(int depth);
     Referable& closed(const Slot& slot);
 
@@ -132,6 +182,7 @@ private:
     std::vector<QString> m_strings;
     std::deque<Class> m_classes; // whose classes stay in place while more are read
     std::vector<Referable> m_referables;
+    std::vector<Value> m_values; // of the referables that hold one
     std::vector<std::unique_ptr<const Recall>> m_recalls;
     qint64 m_weight = 0;
     int m_depth = 0;

@@ -74,9 +74,16 @@ template <Record R>
 class Schema {
 public:
     struct Field {
+        /// The kinds of field that a board holds thousands of, read in line.
+        enum class Kind { Text, Number, Integer, Date, Other } kind = Kind::Other;
+        Text R::*text = nullptr;
+        double R::*number = nullptr;
+        int R::*integer = nullptr;
+        QDateTime R::*date = nullptr;
         void (*assign)(R&, const Value&);
         Value (*value)(const R&);
-        Kept (*read)(Reader&, quint8 marker, R&);
+        /// True when it keeps the member.
+        bool (*read)(Reader&, quint8 marker, R&, Kept&);
         Value (*items)(const R&, const std::shared_ptr<const Plan>&);
     };
 
@@ -111,15 +118,26 @@ private:
     {
         if constexpr (requires { Class::fieldOn(Line<line>()); }) {
             static constexpr auto member = Class::fieldOn(Line<line>()).second;
+            using Type = std::remove_cvref_t<decltype(std::declval<R&>().*member)>;
             names.append(Class::fieldOn(Line<line>()).first);
-            fields.push_back({[](R& record, const Value& value) { assign(record.*member, value); },
-                              [](const R& record) { return toValue(record.*member); },
-                              [](Reader& reader, quint8 marker, R& record) {
-                                  return readMember(reader, marker, record.*member);
-                              },
-                              [](const R& record, const std::shared_ptr<const Plan>& plan) {
-                                  return itemsOf(record.*member, plan);
-                              }});
+            Field& field = fields.emplace_back(
+                Field{Field::Kind::Other, nullptr, nullptr, nullptr, nullptr,
+                      [](R& record, const Value& value) { assign(record.*member, value); },
+                      [](const R& record) { return toValue(record.*member); },
+                      [](Reader& reader, quint8 marker, R& record, Kept& kept) {
+                          return readMember(reader, marker, record.*member, kept);
+                      },
+                      [](const R& record, const std::shared_ptr<const Plan>& plan) {
+                          return itemsOf(record.*member, plan);
+                      }});
+            if constexpr (std::is_same_v<Type, Text>)
+                std::tie(field.kind, field.text) = std::pair(Field::Kind::Text, member);
+            else if constexpr (std::is_same_v<Type, double>)
+                std::tie(field.kind, field.number) = std::pair(Field::Kind::Number, member);
+            else if constexpr (std::is_same_v<Type, int>)
+                std::tie(field.kind, field.integer) = std::pair(Field::Kind::Integer, member);
+            else if constexpr (std::is_same_v<Type, QDateTime>)
+                std::tie(field.kind, field.date) = std::pair(Field::Kind::Date, member);
         }
     }
 };
@@ -199,6 +217,24 @@ Value typedValue(std::shared_ptr<const Plan> plan, R record, KeptMembers kept = 
         std::make_shared<const TypedRecord<R>>(std::move(plan), std::move(record), std::move(kept))));
 }
 
+template <Record R>
+bool readField(Reader& reader, quint8 marker, R& record, const typename Schema<R>::Field& field, Kept& kept)
+{
+    using Kind = typename Schema<R>::Field::Kind;
+    switch (field.kind) {
+    case Kind::Text:
+        return readMember(reader, marker, record.*field.text, kept);
+    case Kind::Number:
+        return readMember(reader, marker, record.*field.number, kept);
+    case Kind::Integer:
+        return readMember(reader, marker, record.*field.integer, kept);
+    case Kind::Date:
+        return readMember(reader, marker, record.*field.date, kept);
+    default:
+        return field.read(reader, marker, record, kept);
+    }
+}
+
 /// Reads the members of one object of the plan's class into the record. A member named twice leaves the
 /// field as the second one has it, as when the members are assigned in turn.
 template <Record R>
@@ -206,12 +242,13 @@ void readMembers(Reader& reader, const Plan& plan, R& record, KeptMembers& kept)
 {
     const Schema<R>& schema = Schema<R>::instance();
     reader.expectValues(quint32(plan.fields.size()));
+    Kept own;
     for (int member = 0; member < int(plan.fields.size()); ++member) {
         const quint8 marker = reader.readMarker();
         const int field = plan.fields[member];
         if (field >= 0) {
-            if (Kept own = schema.fields[field].read(reader, marker, record))
-                kept.emplace_back(member, std::move(own));
+            if (readField(reader, marker, record, schema.fields[field], own))
+                kept.emplace_back(member, std::exchange(own, {}));
             continue;
         }
         Value value = reader.readValue(marker);

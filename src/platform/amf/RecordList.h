@@ -14,44 +14,46 @@ public:
         : m_reader(reader)
     {}
 
-    Kept read(quint8 marker, std::optional<QList<R>>& field)
+    bool read(quint8 marker, std::optional<QList<R>>& field, Kept& kept)
     {
         if (marker != quint8(format::Marker::Object))
-            return converted(m_reader.readValue(marker), field);
+            return converted(kept, m_reader.readValue(marker), field);
         const quint32 header = m_reader.readU29();
         if (!(header & format::inlineObject))
-            return converted(m_reader.readReferable(marker, header), field);
+            return converted(kept, m_reader.readReferable(marker, header), field);
 
         const Reader::Slot collection = m_reader.openSlot();
         const Reader::Class& type = m_reader.readObjectClass(header);
         if (!type.isExternalizable || type.traits->className != format::arrayCollection)
-            return converted(closed(collection, m_reader.readObject(type)), field);
+            return converted(kept, closed(collection, m_reader.readObject(type)), field);
 
         const quint8 contentMarker = m_reader.readMarker();
         if (contentMarker != quint8(format::Marker::Array)) {
             const Value content = m_reader.readValue(contentMarker);
-            return converted(closed(collection, Value::collection(content.items())), field);
+            return converted(kept, closed(collection, Value::collection(content.items())), field);
         }
         const quint32 contentHeader = m_reader.readU29();
         if (!(contentHeader & format::inlineObject)) {
             const Value content = m_reader.readReferable(contentMarker, contentHeader);
-            return converted(closed(collection, Value::collection(content.items())), field);
+            return converted(kept, closed(collection, Value::collection(content.items())), field);
         }
 
         const Reader::Slot array = m_reader.openSlot();
         if (QString firstName = m_reader.readString(); !firstName.isEmpty()) {
             const Value content = closed(array, m_reader.readArray(contentHeader >> 1, std::move(firstName)));
-            return converted(closed(collection, Value::collection(content.items())), field);
+            return converted(kept, closed(collection, Value::collection(content.items())), field);
         }
         readItems(contentHeader >> 1);
         field = m_records;
         if (!m_items) {
             m_reader.closeSlot(array, *this, arrayItem);
             m_reader.closeSlot(collection, *this, collectionItem);
-            return {std::nullopt, m_plan};
+            kept.items = m_plan;
+            return m_plan != nullptr;
         }
         closed(array, Value::array(*m_items));
-        return {closed(collection, Value::collection(std::move(*m_items))), nullptr};
+        kept.value = closed(collection, Value::collection(std::move(*m_items)));
+        return true;
     }
 
     Value recall(qsizetype item) const override
@@ -71,10 +73,11 @@ private:
     // The fewest bytes of a record written out in full, which bounds what a list of them may claim.
     static constexpr qsizetype leastRecordBytes = 16;
 
-    static Kept converted(Value value, std::optional<QList<R>>& field)
+    static bool converted(Kept& kept, Value value, std::optional<QList<R>>& field)
     {
         assign(field, value);
-        return {std::move(value), nullptr};
+        kept.value = std::move(value);
+        return true;
     }
 
     Value closed(const Reader::Slot& slot, Value value)
@@ -141,12 +144,12 @@ private:
 };
 
 template <Record R>
-Kept readMember(Reader& reader, quint8 marker, std::optional<QList<R>>& field)
+bool readMember(Reader& reader, quint8 marker, std::optional<QList<R>>& field, Kept& kept)
 {
     auto list = std::make_unique<RecordList<R>>(reader);
     RecordList<R>& reading = *list;
     reader.keep(std::move(list));
-    return reading.read(marker, field);
+    return reading.read(marker, field, kept);
 }
 
 } // namespace amf
