@@ -114,6 +114,7 @@ private:
         QStringList members;
         bool externalizable = false;
         bool dynamic = false;
+        bool isRoom = false;
         std::vector<RoomField> fields; // for rooms, made once
     };
 
@@ -275,11 +276,12 @@ private:
         }
         const std::size_t slot = m_objects.size() - 1;
         Class& type = objectClass(header);
-        if (type.externalizable || type.dynamic || type.name != u"com.velmora.entity.RealTimeRoomSta")
-            throw Fault("not a room");
-        if (type.fields.empty()) {
+        if (!type.isRoom) {
+            if (type.externalizable || type.dynamic || type.name != u"com.velmora.entity.RealTimeRoomSta")
+                throw Fault("not a room");
             for (const QString& name : type.members)
                 type.fields.push_back(roomField(name));
+            type.isRoom = true;
         }
         RealTimeRoomSta& room = rooms.emplaceBack();
         for (const RoomField& field : type.fields)

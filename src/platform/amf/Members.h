@@ -168,11 +168,10 @@ inline bool readMember(Reader& reader, quint8 marker, QDateTime& field, Kept& ke
     const Reader::Slot slot = reader.openSlot();
     const double epochMilliseconds = reader.readBigEndian<double>();
     reader.closeDate(slot, epochMilliseconds);
-    Value date = Value::date(epochMilliseconds);
-    field = date.toDateTime();
+    field = Value::dateTimeOf(epochMilliseconds);
     if (field.isValid())
         return false;
-    kept.value = std::move(date);
+    kept.value = Value::date(epochMilliseconds);
     return true;
 }
 

@@ -13,10 +13,6 @@ using namespace format;
 
 namespace {
 
-constexpr int maxDepth = 64;
-
-constexpr qint64 objectWeight = 32;
-
 template <typename Table>
 auto& referenced(Table& table, quint32 index)
 {
@@ -103,11 +99,9 @@ void Reader::tooLarge()
     throw DecodeError("too large");
 }
 
-void Reader::reach(int depth)
+void Reader::tooDeep()
 {
-    m_deepest = std::max(m_deepest, depth);
-    if (depth > maxDepth)
-        throw DecodeError("nested too deeply");
+    throw DecodeError("nested too deeply");
 }
 
 QString Reader::readShortText()
@@ -231,24 +225,6 @@ Value Reader::readReferable(quint8 marker, quint32 header)
     return value;
 }
 
-Reader::Slot Reader::openSlot()
-{
-    const Slot slot{m_referables.size(), m_weight, std::exchange(m_deepest, 0)};
-    m_referables.emplace_back();
-    reach(++m_depth);
-    return slot;
-}
-
-Reader::Referable& Reader::closed(const Slot& slot)
-{
-    --m_depth;
-    Referable& referable = m_referables[slot.index];
-    referable.weight = qint32(m_weight - slot.weightBefore);
-    referable.height = quint8(m_deepest - m_depth);
-    reach(slot.deepestBefore);
-    return referable;
-}
-
 void Reader::closeSlot(const Slot& slot, Value value)
 {
     Referable& referable = closed(slot);
@@ -331,17 +307,8 @@ Value Reader::readArray(quint32 count, QString firstName)
     return Value::object(std::make_shared<const Traits>(std::move(named)), std::move(values));
 }
 
-const Reader::Class& Reader::readObjectClass(quint32 header)
-{
-    spend(objectWeight);
-    return readClass(header);
-}
-
 const Reader::Class& Reader::readClass(quint32 header)
 {
-    if (!(header & inlineTraits))
-        return referenced(m_classes, header >> 2);
-
     Traits traits{readString(), {}};
     const quint32 count = header & externalizable ? 0 : header >> 4;
     spend(count);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Format.h"
 #include "Value.h"
 
 #include <QtEndian>
@@ -98,7 +99,8 @@ public:
         if (header >> 1 >= m_strings.size())
             referenceToNothing();
         const QString& text = m_strings[header >> 1];
-        spend(text.size() / charactersPerWeight);
+        if (text.size() >= charactersPerWeight) // most are a letter or two, and weigh nothing
+            spend(text.size() / charactersPerWeight);
         return text;
     }
     /// The value after its marker.
@@ -113,7 +115,13 @@ public:
         spend(count);
     }
     /// Opens the slot of an object whose header says it is written out here.
-    Slot openSlot();
+    Slot openSlot()
+    {
+        const Slot slot{m_referables.size(), m_weight, std::exchange(m_deepest, 0)};
+        m_referables.emplace_back();
+        reach(++m_depth);
+        return slot;
+    }
     void closeSlot(const Slot& slot, Value value);
     void closeDate(const Slot& slot, double epochMilliseconds);
     /// For an object that was read into a record: the recall makes its value if something refers back to it.
@@ -121,7 +129,15 @@ public:
     /// Keeps a recall for as long as the references of this envelope value last.
     const Recall& keep(std::unique_ptr<const Recall> recall);
     /// The class of an object, after its header, once the object's slot is open. Weighs the object.
-    const Class& readObjectClass(quint32 header);
+    const Class& readObjectClass(quint32 header)
+    {
+        spend(objectWeight);
+        if (header & format::inlineTraits)
+            return readClass(header);
+        if (header >> 2 >= m_classes.size())
+            referenceToNothing();
+        return m_classes[header >> 2];
+    }
     /// The rest of an object, after its class.
     Value readObject(const Class& type);
     /// The rest of a list, after its header and the name that ends its named entries.
@@ -134,6 +150,8 @@ private:
     // reply costs once it has become records and lines on a screen. Each value is weighed as if it were
     // written out in full. The limit holds about 30,000 rooms.
     static constexpr qint64 maxWeight = 2'000'000;
+    static constexpr int maxDepth = 64;
+    static constexpr qint64 objectWeight = 32;
 
     /// Small plain data, so that a table of thousands grows by copying few bytes.
     struct Referable {
@@ -160,10 +178,12 @@ private:
     [[noreturn]] static void referenceToNothing();
     [[noreturn]] static void cutShort();
     [[noreturn]] static void tooLarge();
+    [[noreturn]] static void tooDeep();
     quint32 readLongU29(quint32 high);
     Value readAmf0Value(bool mayBeArray);
     Value readContent(quint8 marker, quint32 header);
     Value readExternal(const QString& className);
+    /// Of traits written out here.
     const Class& readClass(quint32 header);
     List readValues(quint32 count);
     void readNamedValues(QStringList& names, List& values, QString name);
@@ -173,8 +193,21 @@ private:
         if (m_weight > maxWeight)
             tooLarge();
     }
-    void reach(int depth);
-    Referable& closed(const Slot& slot);
+    void reach(int depth)
+    {
+        m_deepest = std::max(m_deepest, depth);
+        if (depth > maxDepth)
+            tooDeep();
+    }
+    Referable& closed(const Slot& slot)
+    {
+        --m_depth;
+        Referable& referable = m_referables[slot.index];
+        referable.weight = qint32(m_weight - slot.weightBefore);
+        referable.height = quint8(m_deepest - m_depth);
+        reach(slot.deepestBefore);
+        return referable;
+    }
 
     const char* m_next;
     const char* m_end;

@@ -240,20 +240,22 @@ bool readField(Reader& reader, quint8 marker, R& record, const typename Schema<R
 template <Record R>
 void readMembers(Reader& reader, const Plan& plan, R& record, KeptMembers& kept)
 {
-    const Schema<R>& schema = Schema<R>::instance();
-    reader.expectValues(quint32(plan.fields.size()));
+    const auto* const fields = Schema<R>::instance().fields.data();
+    const int count = int(plan.fields.size());
+    const int* const fieldOfMember = plan.fields.data();
+    reader.expectValues(quint32(count));
     Kept own;
-    for (int member = 0; member < int(plan.fields.size()); ++member) {
+    for (int member = 0; member < count; ++member) {
         const quint8 marker = reader.readMarker();
-        const int field = plan.fields[member];
+        const int field = fieldOfMember[member];
         if (field >= 0) {
-            if (readField(reader, marker, record, schema.fields[field], own))
+            if (readField(reader, marker, record, fields[field], own))
                 kept.emplace_back(member, std::exchange(own, {}));
             continue;
         }
         Value value = reader.readValue(marker);
         if (field < -1)
-            schema.fields[-field - 2].assign(record, value);
+            fields[-field - 2].assign(record, value);
         kept.emplace_back(member, Kept{std::move(value), nullptr});
     }
 }

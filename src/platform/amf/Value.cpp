@@ -15,14 +15,6 @@ namespace {
 
 const List noValues;
 
-QDateTime fromEpoch(double milliseconds)
-{
-    constexpr double latest = 8.64e15; // the wire's dates span a hundred million days either way
-    // UTC, because a local date-time costs a time-zone lookup and a board brings thousands.
-    return std::abs(milliseconds) <= latest ? QDateTime::fromMSecsSinceEpoch(qint64(milliseconds), Qt::UTC)
-                                            : QDateTime();
-}
-
 } // namespace
 
 template <Value::Kind K, typename T>
@@ -74,6 +66,15 @@ const List& RecordObject::memberValues() const
 Value::Value(std::shared_ptr<const RecordObject> record)
     : m_data(std::move(record))
 {}
+
+QDateTime Value::dateTimeOf(double epochMilliseconds)
+{
+    constexpr double latest = 8.64e15; // the wire's dates span a hundred million days either way
+    // UTC, because a local date-time costs a time-zone lookup and a board brings thousands.
+    return std::abs(epochMilliseconds) <= latest
+               ? QDateTime::fromMSecsSinceEpoch(qint64(epochMilliseconds), Qt::UTC)
+               : QDateTime();
+}
 
 Value Value::date(double epochMilliseconds)
 {
@@ -197,7 +198,7 @@ QDateTime Value::toDateTime() const
 {
     if (kind() == Kind::Text)
         return QDateTime::fromString(get<Kind::Text>().trimmed(), Qt::ISODateWithMs);
-    return fromEpoch(kind() == Kind::Date ? get<Kind::Date>().epochMilliseconds : toNumber());
+    return dateTimeOf(kind() == Kind::Date ? get<Kind::Date>().epochMilliseconds : toNumber());
 }
 
 std::optional<QByteArray> Value::toBytes() const

@@ -64,6 +64,8 @@ public:
     Value(const QDateTime& date);
 
     static Value date(double epochMilliseconds);
+    /// What `toDateTime` gives for such a date: invalid beyond the wire's range.
+    static QDateTime dateTimeOf(double epochMilliseconds);
     static Value bytes(QByteArray bytes);
     static Value array(List items = {});
     static Value collection(List items = {});
