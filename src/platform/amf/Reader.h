@@ -24,7 +24,8 @@ QString decodeText(QByteArrayView bytes);
 struct Plan {
     std::shared_ptr<const Traits> traits;
     const RecordKind* kind = nullptr;
-    /// For each member, the index of its field in the record's schema, or -1.
+    /// For each member, the index of its field in the record's schema; -1 for a member of no field, and
+    /// -2 - the index for one that a later member of the same name overrides.
     std::vector<int> fields;
 };
 

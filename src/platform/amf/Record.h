@@ -270,7 +270,6 @@ public:
         return type;
     }
 
-    /// A member of no field is -1; one that a later member of the same name overrides is -2 - its field.
     std::vector<int> fieldsOf(const QStringList& names) const override
     {
         const Schema<R>& schema = Schema<R>::instance();
