@@ -23,6 +23,35 @@ void readAs(const amf::Value& result)
     (amf::toRecords<Records>(result), ...);
 }
 
+/// Records read straight from the bytes are those that a tree of values would fill.
+template <typename... Records>
+void compareAs(const amf::Value& typed, const amf::Value& generic)
+{
+    const auto same = [](const auto& one, const auto& other) {
+        return amf::toValue(one) == amf::toValue(other);
+    };
+    require((same(amf::toRecord<Records>(typed), amf::toRecord<Records>(generic)) && ...),
+            "a record is the same read either way");
+    require((same(amf::toRecords<Records>(typed), amf::toRecords<Records>(generic)) && ...),
+            "a list of records is the same read either way");
+}
+
+void compare(const std::optional<amf::Packet>& typed, const QByteArray& input)
+{
+    const auto generic = amf::Packet::decode(input, amf::Reader::Records::Generic);
+    require(typed.has_value() == generic.has_value(), "the bytes are a packet either way");
+    if (!typed)
+        return;
+    require(typed->bodies.size() == generic->bodies.size(), "as many bodies either way");
+    for (std::size_t body = 0; body < typed->bodies.size(); ++body) {
+        const amf::Value& value = typed->bodies[body].value;
+        require(value == generic->bodies[body].value, "a body is the same value either way");
+        compareAs<RealTimeRoomStaPag, RealTimeRoomSta, RoomToopTip, UserDto, SysOption, CodeArticle>(
+            value["body"], generic->bodies[body].value["body"]);
+    }
+    require(typed->encode() == generic->encode(), "a packet writes the same either way");
+}
+
 void readAsRows(const Rows& rows)
 {
     MessageItem::fromRows(rows, MessageItem::Remark::Trimmed);
@@ -55,6 +84,7 @@ void fuzz(const QByteArray& input)
     [[maybe_unused]] static const bool hasAliases = (RpcClassAliasManager::init(), true);
 
     const auto packet = amf::Packet::decode(input);
+    compare(packet, input);
     if (!packet || packet->bodies.empty())
         return;
 

@@ -46,9 +46,9 @@ void writeEntryValue(Writer& packet, const Value& value)
 
 } // namespace
 
-std::optional<Packet> Packet::decode(QByteArrayView bytes)
+std::optional<Packet> Packet::decode(QByteArrayView bytes, Reader::Records records)
 try {
-    Reader reader(bytes);
+    Reader reader(bytes, records);
     if (reader.readBigEndian<quint16>() > version)
         return std::nullopt;
 

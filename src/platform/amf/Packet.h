@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Value.h"
+#include "Reader.h"
 
 namespace amf {
 
@@ -22,7 +22,8 @@ struct Packet {
     std::vector<Body> bodies;
 
     /// None when the bytes are not a sound packet.
-    static std::optional<Packet> decode(QByteArrayView bytes);
+    static std::optional<Packet> decode(QByteArrayView bytes,
+                                        Reader::Records records = Reader::Records::Typed);
     QByteArray encode() const;
 };
 

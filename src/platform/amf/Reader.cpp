@@ -2,7 +2,10 @@
 
 #include "Format.h"
 
+#include <QHash>
+
 #include <array>
+#include <mutex>
 
 namespace amf {
 
@@ -10,17 +13,8 @@ using namespace format;
 
 namespace {
 
-constexpr int maxDepth = 64;
-
-// Two bytes of back reference can stand for a whole tree, so size on the wire says little about what a reply
-// costs once it has become records and lines on a screen. Each value is weighed as if it were written out in
-// full. The limit holds about 30,000 rooms.
-constexpr qint64 maxWeight = 2'000'000;
-constexpr qint64 objectWeight = 32;
-constexpr qint64 charactersPerWeight = 16;
-
-template <typename T>
-const T& referenced(const std::vector<T>& table, quint32 index)
+template <typename Table>
+auto& referenced(Table& table, quint32 index)
 {
     if (index >= table.size())
         throw DecodeError("reference to nothing");
@@ -40,11 +34,42 @@ QString singleLetter(char letter)
     return QString::fromRawData(letters[std::size_t(letter)].data(), 1);
 }
 
-/// Hotel servers write a character beyond U+FFFF as two three-byte surrogates, which is not valid UTF-8.
+struct Registry {
+    std::mutex mutex;
+    QHash<QString, const RecordKind*> kinds;
+};
+
+Registry& registry()
+{
+    static Registry records;
+    return records;
+}
+
+const RecordKind* registeredKind(const QString& className)
+{
+    Registry& records = registry();
+    const std::lock_guard lock(records.mutex);
+    return records.kinds.value(className);
+}
+
+} // namespace
+
+void registerRecord(const QString& previousName, const QString& className, const RecordKind& kind)
+{
+    Registry& records = registry();
+    const std::lock_guard lock(records.mutex);
+    if (records.kinds.value(previousName) == &kind)
+        records.kinds.remove(previousName);
+    if (!className.isEmpty())
+        records.kinds.insert(className, &kind);
+}
+
 QString decodeText(QByteArrayView bytes)
 {
     if (bytes.size() == 1 && quint8(bytes[0]) < 0x80)
         return singleLetter(bytes[0]);
+    if (!bytes.contains('\xED'))
+        return QString::fromUtf8(bytes);
 
     QString text;
     qsizetype start = 0;
@@ -58,32 +83,25 @@ QString decodeText(QByteArrayView bytes)
     return start == 0 ? QString::fromUtf8(bytes) : text + QString::fromUtf8(bytes.sliced(start));
 }
 
-} // namespace
-
-Reader::Reader(QByteArrayView bytes)
+Reader::Reader(QByteArrayView bytes, Records records)
     : m_next(bytes.begin())
     , m_end(bytes.end())
+    , m_records(records)
 {}
 
-QByteArrayView Reader::take(qsizetype count)
+void Reader::cutShort()
 {
-    if (count > m_end - m_next)
-        throw DecodeError("cut short");
-    return {std::exchange(m_next, m_next + count), count};
+    throw DecodeError("cut short");
 }
 
-void Reader::spend(qint64 weight)
+void Reader::tooLarge()
 {
-    m_weight += weight;
-    if (m_weight > maxWeight)
-        throw DecodeError("too large");
+    throw DecodeError("too large");
 }
 
-void Reader::reach(int depth)
+void Reader::tooDeep()
 {
-    m_deepest = std::max(m_deepest, depth);
-    if (depth > maxDepth)
-        throw DecodeError("nested too deeply");
+    throw DecodeError("nested too deeply");
 }
 
 QString Reader::readShortText()
@@ -96,6 +114,8 @@ Value Reader::readEnvelopeValue()
     m_strings.clear();
     m_classes.clear();
     m_referables.clear();
+    m_values.clear();
+    m_recalls.clear();
     return readAmf0Value(true);
 }
 
@@ -125,10 +145,9 @@ Value Reader::readAmf0Value(bool mayBeArray)
     throw DecodeError("unknown kind of envelope value");
 }
 
-quint32 Reader::readU29()
+quint32 Reader::readLongU29(quint32 value)
 {
-    quint32 value = 0;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 2; ++i) {
         const auto byte = readBigEndian<quint8>();
         value = value << 7 | (byte & 0x7F);
         if (byte < 0x80)
@@ -137,20 +156,30 @@ quint32 Reader::readU29()
     return value << 8 | readBigEndian<quint8>();
 }
 
-QString Reader::readString()
+QString Reader::readInlineString(quint32 size)
 {
-    const quint32 header = readU29();
-    if (header == 1)
-        return QStringLiteral("");
-    const QString& text = header & 1 ? m_strings.emplace_back(decodeText(take(header >> 1)))
-                                     : referenced(m_strings, header >> 1);
+    const QString& text = m_strings.emplace_back(decodeText(take(size)));
     spend(text.size() / charactersPerWeight);
     return text;
 }
 
+void Reader::referenceToNothing()
+{
+    throw DecodeError("reference to nothing");
+}
+
 Value Reader::readValue()
 {
-    const auto marker = readBigEndian<quint8>();
+    return readValue(readMarker());
+}
+
+qint32 Reader::readInteger()
+{
+    return qint32(readU29() << 3) >> 3;
+}
+
+Value Reader::readValue(quint8 marker)
+{
     switch (Marker(marker)) {
     case Marker::Undefined:
     case Marker::Null:
@@ -160,41 +189,68 @@ Value Reader::readValue()
     case Marker::True:
         return true;
     case Marker::Integer:
-        return qint32(readU29() << 3) >> 3;
+        return readInteger();
     case Marker::Double:
         return readBigEndian<double>();
     case Marker::String:
         return readString();
     default:
-        return readReferable(marker);
+        if (marker > quint8(Marker::ByteArray))
+            throw DecodeError("unknown kind of value");
+        return readReferable(marker, readU29());
     }
 }
 
-Value Reader::readReferable(quint8 marker)
+Value Reader::readReferable(quint8 marker, quint32 header)
 {
-    if (marker > quint8(Marker::ByteArray))
-        throw DecodeError("unknown kind of value");
-
-    const quint32 header = readU29();
     if (!(header & inlineObject)) {
         const Referable& earlier = referenced(m_referables, header >> 1);
-        if (!earlier.value)
+        if (earlier.held == Referable::Held::Nothing)
             throw DecodeError("cyclic reference");
         spend(earlier.weight);
         reach(m_depth + earlier.height);
-        return *earlier.value;
+        switch (earlier.held) {
+        case Referable::Held::Value:
+            return m_values[earlier.item];
+        case Referable::Held::Date:
+            return Value::date(earlier.date);
+        default:
+            return earlier.recall->recall(earlier.item);
+        }
     }
 
-    const std::size_t slot = m_referables.size();
-    m_referables.emplace_back();
-    const qint64 weightBefore = m_weight;
-    const int deepestBefore = std::exchange(m_deepest, 0);
-    reach(++m_depth);
+    const Slot slot = openSlot();
     Value value = readContent(marker, header);
-    --m_depth;
-    m_referables[slot] = {value, m_weight - weightBefore, m_deepest - m_depth};
-    reach(deepestBefore);
+    closeSlot(slot, value);
     return value;
+}
+
+void Reader::closeSlot(const Slot& slot, Value value)
+{
+    Referable& referable = closed(slot);
+    referable.held = Referable::Held::Value;
+    referable.item = qint32(m_values.size());
+    m_values.push_back(std::move(value));
+}
+
+void Reader::closeDate(const Slot& slot, double epochMilliseconds)
+{
+    Referable& referable = closed(slot);
+    referable.held = Referable::Held::Date;
+    referable.date = epochMilliseconds;
+}
+
+void Reader::closeSlot(const Slot& slot, const Recall& recall, qsizetype item)
+{
+    Referable& referable = closed(slot);
+    referable.held = Referable::Held::Recall;
+    referable.recall = &recall;
+    referable.item = qint32(item);
+}
+
+const Recall& Reader::keep(std::unique_ptr<const Recall> recall)
+{
+    return *m_recalls.emplace_back(std::move(recall));
 }
 
 Value Reader::readContent(quint8 marker, quint32 header)
@@ -203,9 +259,9 @@ Value Reader::readContent(quint8 marker, quint32 header)
     case Marker::Date:
         return Value::date(readBigEndian<double>());
     case Marker::Array:
-        return readArray(header >> 1);
+        return readArray(header >> 1, readString());
     case Marker::Object:
-        return readObject(header);
+        return readObject(readObjectClass(header));
     default:
         const QByteArrayView bytes = take(header >> 1);
         spend(bytes.size() / charactersPerWeight);
@@ -216,9 +272,7 @@ Value Reader::readContent(quint8 marker, quint32 header)
 
 List Reader::readValues(quint32 count)
 {
-    if (count > m_end - m_next)
-        throw DecodeError("cut short");
-    spend(count);
+    expectValues(count);
     List values;
     values.reserve(count);
     while (values.size() < count)
@@ -226,20 +280,20 @@ List Reader::readValues(quint32 count)
     return values;
 }
 
-void Reader::readNamedValues(QStringList& names, List& values)
+void Reader::readNamedValues(QStringList& names, List& values, QString name)
 {
-    for (QString name = readString(); !name.isEmpty(); name = readString()) {
+    for (; !name.isEmpty(); name = readString()) {
         spend(2);
         names.append(std::move(name));
         values.push_back(readValue());
     }
 }
 
-Value Reader::readArray(quint32 count)
+Value Reader::readArray(quint32 count, QString firstName)
 {
     Traits named;
     List values;
-    readNamedValues(named.names, values);
+    readNamedValues(named.names, values, std::move(firstName));
     List items = readValues(count);
     if (values.empty())
         return Value::array(std::move(items));
@@ -253,34 +307,37 @@ Value Reader::readArray(quint32 count)
     return Value::object(std::make_shared<const Traits>(std::move(named)), std::move(values));
 }
 
-Reader::Class Reader::readClass(quint32 header)
+const Reader::Class& Reader::readClass(quint32 header)
 {
-    if (!(header & inlineTraits))
-        return referenced(m_classes, header >> 2);
-
     Traits traits{readString(), {}};
     const quint32 count = header & externalizable ? 0 : header >> 4;
     spend(count);
     for (quint32 i = 0; i < count; ++i)
         traits.names.append(readString());
-    return m_classes.emplace_back(Class{std::make_shared<const Traits>(std::move(traits)),
-                                        (header & externalizable) != 0, (header & dynamic) != 0});
+    Class& type = m_classes.emplace_back(Class{std::make_shared<const Traits>(std::move(traits)),
+                                               (header & externalizable) != 0, (header & dynamic) != 0});
+    const QString& name = type.traits->className;
+    if (m_records == Records::Typed && !type.isExternalizable && !type.isDynamic && !name.isEmpty()) {
+        if (const RecordKind* kind = registeredKind(name))
+            type.plan =
+                std::make_shared<const Plan>(Plan{type.traits, kind, kind->fieldsOf(type.traits->names)});
+    }
+    return type;
 }
 
-Value Reader::readObject(quint32 header)
+Value Reader::readObject(const Class& type)
 {
-    spend(objectWeight);
-    Class type = readClass(header);
+    if (type.plan)
+        return type.plan->kind->read(*this, type.plan);
     if (type.isExternalizable)
         return readExternal(type.traits->className);
 
     List values = readValues(type.traits->names.size());
-    if (type.isDynamic) {
-        auto own = std::make_shared<Traits>(*type.traits);
-        readNamedValues(own->names, values);
-        type.traits = std::move(own);
-    }
-    return Value::object(std::move(type.traits), std::move(values));
+    if (!type.isDynamic)
+        return Value::object(type.traits, std::move(values));
+    auto own = std::make_shared<Traits>(*type.traits);
+    readNamedValues(own->names, values, readString());
+    return Value::object(std::move(own), std::move(values));
 }
 
 Value Reader::readExternal(const QString& className)

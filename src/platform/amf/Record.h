@@ -1,11 +1,6 @@
 #pragma once
 
-#include "Numbers.h"
-#include "Value.h"
-
-#include <QList>
-
-#include <cmath>
+#include "Members.h"
 
 // A record declares each field once, on a line of its own, and the functions below carry it to and from the
 // wire:
@@ -24,7 +19,7 @@
 // NOLINTBEGIN(bugprone-macro-parentheses): a type and a member name cannot be put in parentheses
 #define FIELD(Type, name)                                                                                    \
     static_assert(__LINE__ - firstLine < amf::maxRecordLines);                                               \
-    static auto fieldOn(amf::Line<__LINE__ - firstLine>)                                                     \
+    static constexpr auto fieldOn(amf::Line<__LINE__ - firstLine>)                                           \
     {                                                                                                        \
         return std::pair(#name, &Self::name);                                                                \
     }                                                                                                        \
@@ -41,109 +36,55 @@ struct Line {};
 /// The base of a record that has no other.
 struct NoBase {};
 
-template <typename R>
-concept Record = std::is_same_v<typename R::Self, R>;
-
-/// The class name under which a record travels. Until one is registered, the record is a plain map.
 template <Record R>
-inline QString classAlias;
+class RecordType;
 
+/// The class name under which a record travels. Until one is given, the record is a plain map.
 template <Record R>
-std::optional<R> toRecord(const Value& value);
-template <Record R>
-QList<R> toRecords(const Value& list);
-template <Record R>
-Value toValue(const R& record);
+class Alias {
+public:
+    Alias& operator=(QString name)
+    {
+        if (name != m_name) {
+            registerRecord(m_name, name, RecordType<R>::instance());
+            m_name = std::move(name);
+        }
+        return *this;
+    }
+    operator const QString&() const { return m_name; }
 
-// A member of another kind than its field is converted, or leaves the field at its default.
-
-inline void assign(Text& field, const Value& value)
-{
-    if (const QString* text = value.text())
-        field = *text;
-    else if (value.isNull())
-        field = {};
-    else if (Text converted = value.toText(); !converted.isNone())
-        field = std::move(converted);
-}
-
-inline void assign(double& field, const Value& value)
-{
-    if (const double number = value.toNumber(); !std::isnan(number) || value.kind() == Value::Kind::Number)
-        field = number;
-}
-
-inline void assign(int& field, const Value& value)
-{
-    field = numbers::toInt(value.toNumber());
-}
-
-inline void assign(QDateTime& field, const Value& value)
-{
-    field = value.toDateTime();
-}
-
-inline void assign(std::optional<QByteArray>& field, const Value& value)
-{
-    field = value.toBytes();
-}
-
-inline void assign(Rows& field, const Value& value)
-{
-    field = value.items();
-}
+private:
+    QString m_name;
+};
 
 template <Record R>
-void assign(std::optional<R>& field, const Value& value)
-{
-    field = toRecord<R>(value);
-}
+inline Alias<R> classAlias;
 
-template <Record R>
-void assign(std::optional<QList<R>>& field, const Value& value)
-{
-    if (value.isList())
-        field = toRecords<R>(value);
-}
-
-inline Value toValue(Value value)
-{
-    return value;
-}
-
-inline Value toValue(const Rows& rows)
-{
-    return Value::collection(rows);
-}
-
-inline Value toValue(const std::optional<QByteArray>& bytes)
-{
-    return bytes ? Value::bytes(*bytes) : Value();
-}
-
-template <Record R>
-Value toValue(const QList<R>& records)
-{
-    List items;
-    items.reserve(records.size());
-    for (const R& record : records)
-        items.push_back(toValue(record));
-    return Value::collection(std::move(items));
-}
-
+/// The value of a member that holds a list of records, each item under the class that the list came with.
 template <typename T>
-Value toValue(const std::optional<T>& content)
+Value itemsOf(const T& field, const std::shared_ptr<const Plan>&)
 {
-    return content ? toValue(*content) : Value();
+    return toValue(field);
 }
+template <Record R>
+Value itemsOf(const std::optional<QList<R>>& field, const std::shared_ptr<const Plan>& plan);
 
 /// The fields of a record in declared order, those of its bases first.
 template <Record R>
 class Schema {
 public:
     struct Field {
+        /// The kinds of field that a board holds thousands of, read in line.
+        enum class Kind { Text, Number, Integer, Date, Other } kind = Kind::Other;
+        Text R::*text = nullptr;
+        double R::*number = nullptr;
+        int R::*integer = nullptr;
+        QDateTime R::*date = nullptr;
         void (*assign)(R&, const Value&);
         Value (*value)(const R&);
+        /// True when it keeps the member.
+        bool (*read)(Reader&, quint8 marker, R&, Kept&);
+        Value (*items)(const R&, const std::shared_ptr<const Plan>&);
     };
 
     static const Schema& instance()
@@ -176,12 +117,27 @@ private:
     void addLine()
     {
         if constexpr (requires { Class::fieldOn(Line<line>()); }) {
+            static constexpr auto member = Class::fieldOn(Line<line>()).second;
+            using Type = std::remove_cvref_t<decltype(std::declval<R&>().*member)>;
             names.append(Class::fieldOn(Line<line>()).first);
-            fields.push_back(
-                {[](R& record, const Value& value) {
-                     assign(record.*Class::fieldOn(Line<line>()).second, value);
-                 },
-                 [](const R& record) { return toValue(record.*Class::fieldOn(Line<line>()).second); }});
+            Field& field = fields.emplace_back(
+                Field{Field::Kind::Other, nullptr, nullptr, nullptr, nullptr,
+                      [](R& record, const Value& value) { assign(record.*member, value); },
+                      [](const R& record) { return toValue(record.*member); },
+                      [](Reader& reader, quint8 marker, R& record, Kept& kept) {
+                          return readMember(reader, marker, record.*member, kept);
+                      },
+                      [](const R& record, const std::shared_ptr<const Plan>& plan) {
+                          return itemsOf(record.*member, plan);
+                      }});
+            if constexpr (std::is_same_v<Type, Text>)
+                std::tie(field.kind, field.text) = std::pair(Field::Kind::Text, member);
+            else if constexpr (std::is_same_v<Type, double>)
+                std::tie(field.kind, field.number) = std::pair(Field::Kind::Number, member);
+            else if constexpr (std::is_same_v<Type, int>)
+                std::tie(field.kind, field.integer) = std::pair(Field::Kind::Integer, member);
+            else if constexpr (std::is_same_v<Type, QDateTime>)
+                std::tie(field.kind, field.date) = std::pair(Field::Kind::Date, member);
         }
     }
 };
@@ -215,10 +171,140 @@ private:
     std::vector<qsizetype> m_fieldOfMember;
 };
 
+using KeptMembers = std::vector<std::pair<int, Kept>>;
+
+/// A record that was read from the bytes, with what its fields would not give back of the members.
+template <Record R>
+class TypedRecord final : public RecordObject {
+public:
+    TypedRecord(std::shared_ptr<const Plan> plan, R record, KeptMembers kept = {})
+        : record(std::move(record))
+        , kept(std::move(kept))
+        , m_plan(std::move(plan))
+    {}
+
+    const Traits& traits() const override { return *m_plan->traits; }
+
+    R record;
+    KeptMembers kept; // in the order of the members
+
+private:
+    List members() const override
+    {
+        const Schema<R>& schema = Schema<R>::instance();
+        List values;
+        values.reserve(m_plan->fields.size());
+        auto next = kept.begin();
+        for (int member = 0; member < int(m_plan->fields.size()); ++member) {
+            const int field = m_plan->fields[member];
+            if (next == kept.end() || next->first != member)
+                values.push_back(schema.fields[field].value(record));
+            else if (const Kept& own = (next++)->second; own.value)
+                values.push_back(*own.value);
+            else
+                values.push_back(schema.fields[field].items(record, own.items));
+        }
+        return values;
+    }
+
+    std::shared_ptr<const Plan> m_plan;
+};
+
+template <Record R>
+Value typedValue(std::shared_ptr<const Plan> plan, R record, KeptMembers kept = {})
+{
+    return Value(std::shared_ptr<const RecordObject>(
+        std::make_shared<const TypedRecord<R>>(std::move(plan), std::move(record), std::move(kept))));
+}
+
+template <Record R>
+bool readField(Reader& reader, quint8 marker, R& record, const typename Schema<R>::Field& field, Kept& kept)
+{
+    using Kind = typename Schema<R>::Field::Kind;
+    switch (field.kind) {
+    case Kind::Text:
+        return readMember(reader, marker, record.*field.text, kept);
+    case Kind::Number:
+        return readMember(reader, marker, record.*field.number, kept);
+    case Kind::Integer:
+        return readMember(reader, marker, record.*field.integer, kept);
+    case Kind::Date:
+        return readMember(reader, marker, record.*field.date, kept);
+    default:
+        return field.read(reader, marker, record, kept);
+    }
+}
+
+/// Reads the members of one object of the plan's class into the record. A member named twice leaves the
+/// field as the second one has it, as when the members are assigned in turn.
+template <Record R>
+void readMembers(Reader& reader, const Plan& plan, R& record, KeptMembers& kept)
+{
+    const auto* const fields = Schema<R>::instance().fields.data();
+    const int count = int(plan.fields.size());
+    const int* const fieldOfMember = plan.fields.data();
+    reader.expectValues(quint32(count));
+    Kept own;
+    for (int member = 0; member < count; ++member) {
+        const quint8 marker = reader.readMarker();
+        const int field = fieldOfMember[member];
+        if (field >= 0) {
+            if (readField(reader, marker, record, fields[field], own))
+                kept.emplace_back(member, std::exchange(own, {}));
+            continue;
+        }
+        Value value = reader.readValue(marker);
+        if (field < -1)
+            fields[-field - 2].assign(record, value);
+        kept.emplace_back(member, Kept{std::move(value), nullptr});
+    }
+}
+
+/// The record of every object under the record's class name.
+template <Record R>
+class RecordType final : public RecordKind {
+public:
+    static const RecordType& instance()
+    {
+        static const RecordType type;
+        return type;
+    }
+
+    std::vector<int> fieldsOf(const QStringList& names) const override
+    {
+        const Schema<R>& schema = Schema<R>::instance();
+        std::vector<int> fields;
+        for (qsizetype member = 0; member < names.size(); ++member) {
+            const int field = int(schema.names.indexOf(names[member]));
+            fields.push_back(field < 0 || names.indexOf(names[member], member + 1) < 0 ? field : -2 - field);
+        }
+        return fields;
+    }
+
+    Value read(Reader& reader, const std::shared_ptr<const Plan>& plan) const override
+    {
+        auto object = std::make_shared<TypedRecord<R>>(plan, R());
+        readMembers(reader, *plan, object->record, object->kept);
+        return Value(std::shared_ptr<const RecordObject>(std::move(object)));
+    }
+};
+
+template <Record R>
+Value itemsOf(const std::optional<QList<R>>& field, const std::shared_ptr<const Plan>& plan)
+{
+    List items;
+    items.reserve(field->size());
+    for (const R& record : *field)
+        items.push_back(typedValue(plan, record));
+    return Value::collection(std::move(items));
+}
+
 /// None unless the value is an object under the record's alias. Unknown members are ignored.
 template <Record R>
 std::optional<R> toRecord(const Value& value)
 {
+    if (const auto* typed = dynamic_cast<const TypedRecord<R>*>(value.record()))
+        return typed->record;
     std::optional<R> record;
     if (RecordFiller<R>::accepts(value))
         RecordFiller<R>().fill(record.emplace(), value);
@@ -233,7 +319,9 @@ QList<R> toRecords(const Value& list)
     QList<R> records;
     records.reserve(std::count_if(list.items().begin(), list.items().end(), &filler.accepts));
     for (const Value& item : list.items()) {
-        if (filler.accepts(item))
+        if (const auto* typed = dynamic_cast<const TypedRecord<R>*>(item.record()))
+            records.append(typed->record);
+        else if (filler.accepts(item))
             filler.fill(records.emplaceBack(), item);
     }
     return records;
@@ -252,3 +340,5 @@ Value toValue(const R& record)
 }
 
 } // namespace amf
+
+#include "RecordList.h"

@@ -15,14 +15,6 @@ namespace {
 
 const List noValues;
 
-QDateTime fromEpoch(double milliseconds)
-{
-    constexpr double latest = 8.64e15; // the wire's dates span a hundred million days either way
-    // UTC, because a local date-time costs a time-zone lookup and a board brings thousands.
-    return std::abs(milliseconds) <= latest ? QDateTime::fromMSecsSinceEpoch(qint64(milliseconds), Qt::UTC)
-                                            : QDateTime();
-}
-
 } // namespace
 
 template <Value::Kind K, typename T>
@@ -63,6 +55,25 @@ Value::Value(const QDateTime& date)
 {
     if (date.isValid())
         m_data = Date{double(date.toMSecsSinceEpoch())};
+}
+
+const List& RecordObject::memberValues() const
+{
+    std::call_once(m_made, [this] { m_members = std::make_unique<const List>(members()); });
+    return *m_members;
+}
+
+Value::Value(std::shared_ptr<const RecordObject> record)
+    : m_data(std::move(record))
+{}
+
+QDateTime Value::dateTimeOf(double epochMilliseconds)
+{
+    constexpr double latest = 8.64e15; // the wire's dates span a hundred million days either way
+    // UTC, because a local date-time costs a time-zone lookup and a board brings thousands.
+    return std::abs(epochMilliseconds) <= latest
+               ? QDateTime::fromMSecsSinceEpoch(qint64(epochMilliseconds), Qt::UTC)
+               : QDateTime();
 }
 
 Value Value::date(double epochMilliseconds)
@@ -118,12 +129,16 @@ const List& Value::items() const
 const Traits& Value::traits() const
 {
     static const Traits none;
-    return isObject() ? *get<Kind::Object>()->traits : none;
+    if (const RecordObject* object = record())
+        return object->traits();
+    return m_data.index() == std::size_t(Kind::Object) ? *get<Kind::Object>()->traits : none;
 }
 
 const List& Value::memberValues() const
 {
-    return isObject() ? get<Kind::Object>()->values : noValues;
+    if (const RecordObject* object = record())
+        return object->memberValues();
+    return m_data.index() == std::size_t(Kind::Object) ? get<Kind::Object>()->values : noValues;
 }
 
 const Value& Value::operator[](QAnyStringView name) const
@@ -183,7 +198,7 @@ QDateTime Value::toDateTime() const
 {
     if (kind() == Kind::Text)
         return QDateTime::fromString(get<Kind::Text>().trimmed(), Qt::ISODateWithMs);
-    return fromEpoch(kind() == Kind::Date ? get<Kind::Date>().epochMilliseconds : toNumber());
+    return dateTimeOf(kind() == Kind::Date ? get<Kind::Date>().epochMilliseconds : toNumber());
 }
 
 std::optional<QByteArray> Value::toBytes() const

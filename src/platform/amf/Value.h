@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <mutex>
 #include <variant>
 #include <vector>
 
@@ -20,6 +21,27 @@ using Members = std::vector<std::pair<QString, Value>>;
 struct Traits {
     QString className;
     QStringList names;
+};
+
+/// An object that was read straight into a record. Its members, as the wire brought them, are made again
+/// only for whoever reads the object as an object: nearly every reply goes no further than its record.
+class RecordObject {
+public:
+    RecordObject() = default;
+    RecordObject(const RecordObject&) = delete;
+    RecordObject& operator=(const RecordObject&) = delete;
+    virtual ~RecordObject() = default;
+
+    virtual const Traits& traits() const = 0;
+    /// In the order of `traits().names`, made on the first call.
+    const List& memberValues() const;
+
+protected:
+    virtual List members() const = 0;
+
+private:
+    mutable std::once_flag m_made;
+    mutable std::unique_ptr<const List> m_members;
 };
 
 /// One immutable value of the wire. Copies share their lists and objects.
@@ -42,14 +64,18 @@ public:
     Value(const QDateTime& date);
 
     static Value date(double epochMilliseconds);
+    /// What `toDateTime` gives for such a date: invalid beyond the wire's range.
+    static QDateTime dateTimeOf(double epochMilliseconds);
     static Value bytes(QByteArray bytes);
     static Value array(List items = {});
     static Value collection(List items = {});
     static Value map(Members members = {});
     static Value object(QString className, Members members);
     static Value object(std::shared_ptr<const Traits> traits, List values);
+    /// An object, whatever reads it as one.
+    explicit Value(std::shared_ptr<const RecordObject> record);
 
-    Kind kind() const { return Kind(m_data.index()); }
+    Kind kind() const { return m_data.index() == recordIndex ? Kind::Object : Kind(m_data.index()); }
     bool isNull() const { return kind() == Kind::Null; }
     bool isList() const { return kind() == Kind::Array || kind() == Kind::Collection; }
     bool isObject() const { return kind() == Kind::Object; }
@@ -67,6 +93,12 @@ public:
 
     /// A text, or the text of a number or a flag; none for any other kind.
     Text toText() const;
+    /// The object that was read straight into a record; null for any other value.
+    const RecordObject* record() const
+    {
+        const auto* record = std::get_if<recordIndex>(&m_data);
+        return record ? record->get() : nullptr;
+    }
     /// The text itself, without a copy; null for any other kind.
     const QString* text() const { return std::get_if<QString>(&m_data); }
     /// As `toText`, with none read as the empty text.
@@ -88,7 +120,9 @@ private:
     struct Object;
     using SharedList = std::shared_ptr<const List>;
     using Data = std::variant<std::monostate, bool, int, double, QString, Date, QByteArray, SharedList,
-                              SharedList, std::shared_ptr<const Object>>; // in the order of Kind
+                              SharedList, std::shared_ptr<const Object>,
+                              std::shared_ptr<const RecordObject>>; // in the order of Kind, and then records
+    static constexpr std::size_t recordIndex = std::size_t(Kind::Object) + 1;
 
     template <Kind K, typename T>
     static Value make(T&& content);

@@ -1,0 +1,187 @@
+#include "business/RpcClassAliasManager.h"
+#include "dto/RealTimeRoomStaPag.h"
+#include "dto/RoomToopTip.h"
+#include "dto/UserDto.h"
+#include "entity/Account.h"
+#include "entity/AccountArticle.h"
+#include "entity/CodeArticle.h"
+#include "entity/SysOption.h"
+#include "platform/amf/Captures.h"
+#include "platform/amf/Writer.h"
+#include "support/Printers.h"
+
+#include <QDir>
+
+using amf::Packet;
+using amf::Value;
+
+namespace {
+
+// Objects of a registered class are read straight into their records; with `Records::Generic` the same bytes
+// become a tree of values that the records are filled from. Both must give the same records, the same values
+// and the same faults, whatever kind each member comes in.
+class StraightRead : public testing::Test {
+protected:
+    StraightRead() { RpcClassAliasManager::init(); }
+
+    template <typename R>
+    static void expectSameRecord(const Value& typed, const Value& generic)
+    {
+        EXPECT_EQ(amf::toValue(amf::toRecord<R>(typed)), amf::toValue(amf::toRecord<R>(generic)));
+        EXPECT_EQ(amf::toValue(amf::toRecords<R>(typed)), amf::toValue(amf::toRecords<R>(generic)));
+    }
+
+    template <typename... R>
+    static void expectSameRecords(const Value& typed, const Value& generic)
+    {
+        (expectSameRecord<R>(typed, generic), ...);
+    }
+
+    static void expectSame(const Value& typed, const Value& generic)
+    {
+        EXPECT_EQ(typed, generic);
+        EXPECT_EQ(written(typed), written(generic));
+        expectSameRecords<UserDto, RealTimeRoomStaPag, RealTimeRoomSta, RoomToopTip, SysOption, CodeArticle,
+                          Account, AccountArticle>(typed, generic);
+    }
+
+    static QByteArray written(const Value& value)
+    {
+        amf::Writer writer;
+        writer.writeValue(value);
+        return writer.bytes();
+    }
+
+    /// The value, or the fault, of bytes read either way.
+    static std::pair<Value, std::string> read(const QByteArray& bytes, amf::Reader::Records records)
+    {
+        try {
+            return {amf::Reader(bytes, records).readValue(), ""};
+        } catch (const amf::DecodeError& error) {
+            return {Value(), error.what()};
+        }
+    }
+
+    static void expectSameEitherWay(const QByteArray& bytes, const std::string& fault)
+    {
+        const auto [typed, typedFault] = read(bytes, amf::Reader::Records::Typed);
+        const auto [generic, genericFault] = read(bytes, amf::Reader::Records::Generic);
+        EXPECT_EQ(typedFault, fault);
+        EXPECT_EQ(genericFault, fault);
+        EXPECT_EQ(typed.record() != nullptr, fault.empty());
+        expectSame(typed, generic);
+    }
+};
+
+// A few bytes of the wire, written out by hand where the writer would not: references to earlier objects, and
+// members of other kinds than their fields.
+
+QByteArray hex(const char* digits)
+{
+    return QByteArray::fromHex(digits);
+}
+
+QByteArray name(const QByteArray& text)
+{
+    return char(text.size() << 1 | 1) + text;
+}
+
+QByteArray text(const QByteArray& content)
+{
+    return '\x06' + name(content);
+}
+
+QByteArray object(const QByteArray& className, const QList<QByteArray>& members, const QByteArray& values)
+{
+    QByteArray bytes = '\x0a' + QByteArray(1, char(members.size() << 4 | 0b0011)) + name(className);
+    for (const QByteArray& member : members)
+        bytes += name(member);
+    return bytes + values;
+}
+
+QByteArray collection(int count, const QByteArray& items)
+{
+    return object("flex.messaging.io.ArrayCollection", {}, {}).replace(1, 1, "\x07") + '\x09'
+           + char(count << 1 | 1) + '\x01' + items;
+}
+
+QByteArray room(const QList<QByteArray>& members, const QByteArray& values)
+{
+    return object("com.velmora.entity.RealTimeRoomSta", members, values);
+}
+
+QByteArray page(const QList<QByteArray>& members, const QByteArray& values)
+{
+    return object("com.velmora.dto.RealTimeRoomStaPag", members, values);
+}
+
+const QByteArray plainRoom =
+    room({"rmno", "roomSta", "id"}, text("0101") + text("R") + hex("05 4045000000000000"));
+
+} // namespace
+
+TEST_F(StraightRead, EveryCaptureGivesTheSameRecordsAndValuesEitherWay)
+{
+    for (const QString& name : QDir(TEST_DATA "/captures").entryList({"*.amf"})) {
+        SCOPED_TRACE(qPrintable(name));
+        const QByteArray bytes = captured(name);
+        const Packet typed = Packet::decode(bytes).value();
+        const Packet generic = Packet::decode(bytes, amf::Reader::Records::Generic).value();
+        ASSERT_EQ(typed.bodies.size(), generic.bodies.size());
+        for (std::size_t body = 0; body < typed.bodies.size(); ++body) {
+            expectSame(typed.bodies[body].value, generic.bodies[body].value);
+            expectSame(typed.bodies[body].value["body"], generic.bodies[body].value["body"]);
+            const amf::List& items = generic.bodies[body].value.items();
+            for (std::size_t item = 0; item < items.size(); ++item)
+                expectSame(typed.bodies[body].value.items().at(item)["body"], items[item]["body"]);
+        }
+        EXPECT_EQ(typed.encode(), generic.encode());
+    }
+    EXPECT_TRUE(capturedResult("login").record());
+    EXPECT_TRUE(capturedResult("rooms-2000").record());
+    EXPECT_FALSE(capturedResult("rooms-2000")["rtrs"].record());
+}
+
+TEST_F(StraightRead, MembersOfEveryKindConvertAsFromAValue)
+{
+    const QByteArray date = hex("0801 4278de0f4d3c0000");
+    const QByteArray farDate = hex("0801 7e37e43c8800759c"); // 1e300
+    const QByteArray map = hex("0a0b01 01");
+    const std::tuple<const char*, std::string, QByteArray> cases[]{
+        {"every field as it should be", "",
+         room({"rmno", "updateTime", "hotelId", "names"},
+              text("0101") + date + hex("05 4022000000000000 01"))},
+        {"ids as texts and integers, texts as numbers and flags", "",
+         room({"id", "hotelId", "names", "roomSta", "occSta"},
+              text("41") + hex("0409 0405 03 05 4045000000000000"))},
+        {"none in every kind of field, and the empty text", "",
+         room({"id", "updateTime", "rmno", "names"}, hex("01 00 01") + text(""))},
+        {"dates as texts, as numbers, out of range and referred to", "",
+         room({"updateTime", "expand", "names"}, text("2024-03-05 12:00:00") + farDate + hex("0802"))},
+        {"members the record does not know, and one given twice", "",
+         room({"extra", "floor", "floor", "rmno"}, text("x") + text("01") + "\x01" + text("0102"))},
+        {"a room list of every kind of item", "",
+         page({"rtrs", "countNumber"},
+              collection(7, plainRoom + hex("01") + map + hex("01 0a06")
+                                + object("com.velmora.entity.App", {"code"}, text("A")) + plainRoom)
+                  + hex("05 4008000000000000"))},
+        {"later members that refer back to the list and its rooms", "",
+         page({"rtrs", "all", "select", "updateTime"},
+              collection(2, plainRoom + plainRoom) + hex("0a02 0a06 0904"))},
+        {"rooms of two classes in one list", "",
+         page({"rtrs"}, collection(2, plainRoom + room({"rmno"}, text("0201"))))},
+        {"a room list as a plain array, and as a text", "",
+         page({"rtrs", "rtrs"}, hex("090501") + plainRoom + plainRoom + text("none"))},
+        {"a room that holds its own page", "cyclic reference",
+         page({"rtrs"}, collection(1, room({"rmno", "names"}, text("1") + hex("0a00"))))},
+        {"a room list that holds itself", "cyclic reference", page({"rtrs"}, collection(1, hex("0a02")))},
+        {"a list cut short", "cut short", page({"rtrs"}, collection(3, plainRoom))},
+        {"a nested login record", "",
+         object("com.velmora.dto.UserDto", {"user", "bizDate"},
+                object("com.velmora.entity.User", {"id", "name"}, text("7") + text("李")) + date)},
+    };
+    for (const auto& [what, fault, bytes] : cases) {
+        SCOPED_TRACE(what);
+        expectSameEitherWay(bytes, fault);
+    }
+}
