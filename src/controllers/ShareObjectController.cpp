@@ -48,9 +48,13 @@ QJsonObject toJson(const SearchData& entry)
 
 SearchData toSearchData(const QJsonValue& json)
 {
-    return {json["isPhoneContacts"].toBool(), json["isServerContacts"].toBool(), toText(json["contactsName"]),
-            toText(json["contactsPhone"]),    json["isRoom"].toBool(),           toText(json["roomNo"]),
-            toText(json["roomType"])};
+    return {.isPhoneContacts = json["isPhoneContacts"].toBool(),
+            .isServerContacts = json["isServerContacts"].toBool(),
+            .isRoom = json["isRoom"].toBool(),
+            .contactsName = toText(json["contactsName"]),
+            .contactsPhone = toText(json["contactsPhone"]),
+            .roomNo = toText(json["roomNo"]),
+            .roomType = toText(json["roomType"])};
 }
 
 template <typename T>

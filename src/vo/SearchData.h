@@ -4,11 +4,12 @@
 
 /// One entry of the home search: a room or a contact.
 struct SearchData {
+    // The flags together, so that the index of a large hotel wastes no padding on each of its rooms.
     bool isPhoneContacts = false;
     bool isServerContacts = false;
+    bool isRoom = false;
     Text contactsName;
     Text contactsPhone;
-    bool isRoom = false;
     Text roomNo;
     Text roomType;
 

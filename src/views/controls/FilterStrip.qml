@@ -11,6 +11,8 @@ Item {
     readonly property int rowHeight: 60
     property real naturalWidth: 0
     readonly property bool overflows: naturalWidth > width
+    property Item pressedTab: null
+    property Item shownTab: null
 
     function measure() {
         let sum = 0;
@@ -35,6 +37,7 @@ Item {
         target: strip.tabs
 
         function onTabShown(index: int) { strip.tabBarMoveToIndex(index); }
+        function onCurrentIndexChanged() { strip.shownTab = repeater.itemAt(strip.tabs.currentIndex); }
     }
 
     Rectangle {
@@ -64,6 +67,32 @@ Item {
             easing.type: Easing.OutCubic
         }
 
+        // The tints of the pressed tab and of the shown one, beneath the labels; the shown tab keeps its mark
+        // while pressed.
+        Rectangle {
+            x: strip.pressedTab ? strip.pressedTab.x : 0
+            width: strip.pressedTab ? strip.pressedTab.width : 0
+            height: strip.rowHeight
+            visible: strip.pressedTab !== null
+            color: Theme.buttonStyles["PAY_TAB_BUTTON"].pressedFill
+        }
+        Rectangle {
+            readonly property Item tab: strip.shownTab
+
+            x: tab ? tab.x : 0
+            width: tab ? tab.width : 0
+            height: strip.rowHeight
+            visible: tab !== null
+            color: tab === strip.pressedTab ? Theme.buttonStyles["PAY_TAB_BUTTON"].pressedFill : Theme.accentTint
+
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 3
+                color: Theme.accent
+            }
+        }
+
         Row {
             id: tabBar
             objectName: "tabBar"
@@ -73,8 +102,11 @@ Item {
                 // By number, so that new counts change the labels and not the tabs.
                 model: strip.tabs.labels.length
                 onCountChanged: strip.measure()
+                onItemAdded: strip.shownTab = itemAt(strip.tabs.currentIndex)
 
                 FilterTab {
+                    id: filterTab
+
                     required property int index
 
                     objectName: strip.tabs.names[index] ?? ""
@@ -83,6 +115,7 @@ Item {
                     text: strip.tabs.labels[index] ?? ""
                     isSelected: index === strip.tabs.currentIndex
                     onImplicitWidthChanged: strip.measure()
+                    onDownChanged: strip.pressedTab = down ? filterTab : null
                     onClicked: strip.tabs.tabBar_triggeredHander(index)
                 }
             }

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Templates as T
 import Tavlo
 
+// A tab draws only its label: its strip lays the tint of the shown tab and of the pressed tab beneath it, so
+// that a hotel of many floors keeps no fills of its own for each of them.
 T.AbstractButton {
     id: tab
 
@@ -12,10 +14,6 @@ T.AbstractButton {
     Accessible.role: Accessible.PageTab
     Accessible.selected: isSelected
 
-    Rectangle {
-        anchors.fill: parent
-        color: tab.down ? tab.look.pressedFill : tab.isSelected ? Theme.accentTint : tab.look.fill
-    }
     Lines {
         id: label
         x: 16
@@ -25,12 +23,5 @@ T.AbstractButton {
         text: tab.text
         color: tab.isSelected ? Theme.accent : tab.look.ink
         pixelSize: Theme.fontBody - 1
-    }
-    Rectangle {
-        anchors.bottom: parent.bottom
-        width: parent.width
-        height: 3
-        color: Theme.accent
-        visible: tab.isSelected
     }
 }

@@ -14,30 +14,36 @@ Item {
 
     implicitWidth: Math.max(first.implicitWidth, second.visible ? second.implicitWidth : 0)
 
-    Label {
+    Text {
         id: first
         width: lines.width
         height: second.visible ? lines.height / 2 : lines.height
         text: lines.feed < 0 ? lines.text : lines.text.slice(0, lines.feed)
+        textFormat: Text.PlainText
         color: lines.color
         font.pixelSize: lines.pixelSize
         minimumPixelSize: Theme.fontSmall - 2
         fontSizeMode: Text.Fit
+        elide: Text.ElideRight
         horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
         Accessible.ignored: true
     }
-    Label {
+    Text {
         id: second
         y: first.height
         width: lines.width
         height: first.height
         visible: lines.feed >= 0
         text: visible ? lines.text.slice(lines.feed + 1) : ""
+        textFormat: Text.PlainText
         color: lines.color
         font: first.font
         minimumPixelSize: first.minimumPixelSize
         fontSizeMode: Text.Fit
+        elide: Text.ElideRight
         horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
         Accessible.ignored: true
     }
 }
