@@ -8,7 +8,6 @@ T.AbstractButton {
     id: tab
 
     property bool isSelected
-    readonly property var look: Theme.buttonStyles["PAY_TAB_BUTTON"]
 
     implicitWidth: Math.min(200, Math.max(72, Math.ceil(label.implicitWidth) + 2 * label.x))
     Accessible.role: Accessible.PageTab
@@ -21,7 +20,7 @@ T.AbstractButton {
         width: parent.width - 2 * x
         height: parent.height - 2 * y
         text: tab.text
-        color: tab.isSelected ? Theme.accent : tab.look.ink
+        color: tab.isSelected ? Theme.accent : Theme.buttonStyles["PAY_TAB_BUTTON"].ink
         pixelSize: Theme.fontBody - 1
     }
 }
