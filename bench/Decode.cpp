@@ -51,16 +51,12 @@ void measureDecode()
     report("decode_2000_first_ms", timed(clientRooms, reply));
     expectSameRooms(clientRooms(reply), floorRooms(reply));
 
-    // In turns, each first as often as the other, so that both see the same moods of the machine and find the
-    // heap as the other left it.
+    // In turns, so that both see the same moods of the machine.
     Samples client;
     Samples floor;
     for (int run = 0; run < 301; ++run) {
-        if (run % 2 == 0)
-            client.push_back(timed(clientRooms, reply));
+        client.push_back(timed(clientRooms, reply));
         floor.push_back(timed(floorRooms, reply));
-        if (run % 2 == 1)
-            client.push_back(timed(clientRooms, reply));
     }
     report("decode_2000_ms", median(client));
     report("decode_2000_vs_floor", median(client) / median(floor));
