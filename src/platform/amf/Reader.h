@@ -86,7 +86,7 @@ public:
     };
 
     quint8 readMarker() { return readBigEndian<quint8>(); }
-    quint32 readU29()
+    Q_ALWAYS_INLINE quint32 readU29()
     {
         const auto byte = readBigEndian<quint8>();
         return byte < 0x80 ? byte : readLongU29(byte & 0x7F);
