@@ -124,14 +124,15 @@ bool assignConverted(Value value, T& field, Kept& kept)
 }
 
 template <typename T>
-bool readConverted(Reader& reader, quint8 marker, T& field, Kept& kept)
+Q_NEVER_INLINE bool readConverted(Reader& reader, quint8 marker, T& field, Kept& kept)
 {
     return assignConverted(reader.readValue(marker), field, kept);
 }
 
-// The kinds of member that a record nearly always brings, read without a value in between.
+// The kinds of member that a record nearly always brings, read without a value in between, and the texts in
+// line, for the thousands of them on a board.
 
-inline bool readMember(Reader& reader, quint8 marker, Text& field, Kept& kept)
+Q_ALWAYS_INLINE bool readMember(Reader& reader, quint8 marker, Text& field, Kept& kept)
 {
     if (marker == quint8(format::Marker::String))
         field = reader.readString();

@@ -145,18 +145,7 @@ Value Reader::readAmf0Value(bool mayBeArray)
     throw DecodeError("unknown kind of envelope value");
 }
 
-quint32 Reader::readLongU29(quint32 value)
-{
-    for (int i = 0; i < 2; ++i) {
-        const auto byte = readBigEndian<quint8>();
-        value = value << 7 | (byte & 0x7F);
-        if (byte < 0x80)
-            return value;
-    }
-    return value << 8 | readBigEndian<quint8>();
-}
-
-QString Reader::readInlineString(quint32 size)
+const QString& Reader::readInlineString(quint32 size)
 {
     const QString& text = m_strings.emplace_back(decodeText(take(size)));
     spend(text.size() / charactersPerWeight);

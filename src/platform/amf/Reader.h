@@ -86,17 +86,18 @@ public:
     };
 
     quint8 readMarker() { return readBigEndian<quint8>(); }
-    quint32 readU29()
+    Q_ALWAYS_INLINE quint32 readU29()
     {
         const auto byte = readBigEndian<quint8>();
         return byte < 0x80 ? byte : readLongU29(byte & 0x7F);
     }
     qint32 readInteger();
-    QString readString()
+    /// Stays valid until the next text is read.
+    Q_ALWAYS_INLINE const QString& readString()
     {
         const quint32 header = readU29();
         if (header & inlineText)
-            return header == inlineText ? QStringLiteral("") : readInlineString(header >> 1);
+            return header == inlineText ? m_emptyText : readInlineString(header >> 1);
         if (header >> 1 >= m_strings.size())
             referenceToNothing();
         const QString& text = m_strings[header >> 1];
@@ -175,12 +176,21 @@ private:
     }
     static constexpr quint32 inlineText = 1;
     static constexpr qint64 charactersPerWeight = 16;
-    QString readInlineString(quint32 size);
+    const QString& readInlineString(quint32 size);
     [[noreturn]] static void referenceToNothing();
     [[noreturn]] static void cutShort();
     [[noreturn]] static void tooLarge();
     [[noreturn]] static void tooDeep();
-    quint32 readLongU29(quint32 high);
+    quint32 readLongU29(quint32 value)
+    {
+        for (int i = 0; i < 2; ++i) {
+            const auto byte = readBigEndian<quint8>();
+            value = value << 7 | (byte & 0x7F);
+            if (byte < 0x80)
+                return value;
+        }
+        return value << 8 | readBigEndian<quint8>();
+    }
     Value readAmf0Value(bool mayBeArray);
     Value readContent(quint8 marker, quint32 header);
     Value readExternal(const QString& className);
@@ -213,6 +223,7 @@ private:
     const char* m_next;
     const char* m_end;
     Records m_records;
+    const QString m_emptyText = QStringLiteral("");
     std::vector<QString> m_strings;
     std::deque<Class> m_classes; // whose classes stay in place while more are read
     std::vector<Referable> m_referables;

@@ -218,7 +218,8 @@ Value typedValue(std::shared_ptr<const Plan> plan, R record, KeptMembers kept = 
 }
 
 template <Record R>
-bool readField(Reader& reader, quint8 marker, R& record, const typename Schema<R>::Field& field, Kept& kept)
+Q_ALWAYS_INLINE bool readField(Reader& reader, quint8 marker, R& record,
+                               const typename Schema<R>::Field& field, Kept& kept)
 {
     using Kind = typename Schema<R>::Field::Kind;
     switch (field.kind) {

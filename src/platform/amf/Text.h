@@ -9,7 +9,10 @@ class Text {
 public:
     Text() = default;
     Text(std::nullopt_t) {}
-    Text(QString text)
+    Text(const QString& text)
+        : m_text(text.isNull() ? QStringLiteral("") : text)
+    {}
+    Text(QString&& text)
         : m_text(text.isNull() ? QStringLiteral("") : std::move(text))
     {}
     Text(const char* utf8)
