@@ -26,26 +26,6 @@ QString naturalKey(QString code)
     return code;
 }
 
-/// The rows, with one list of column names for all of them. The server writes each row as a map with names of
-/// its own, and a hotel's room extensions come by the thousand and are kept for the whole stay in the hotel.
-Rows sharingColumns(const Rows& rows)
-{
-    Rows shared;
-    shared.reserve(rows.size());
-    std::shared_ptr<const amf::Traits> columns;
-    for (const Row& row : rows) {
-        if (!row.isObject() || row.record()) {
-            shared.push_back(row);
-            continue;
-        }
-        const amf::Traits& own = row.traits();
-        if (!columns || columns->names != own.names || columns->className != own.className)
-            columns = std::make_shared<const amf::Traits>(own);
-        shared.push_back(amf::Value::object(columns, row.memberValues()));
-    }
-    return shared;
-}
-
 Delegate::ResultCallback into(std::optional<Rows>& list)
 {
     return [&list](const amf::Value& reply) { list = reply.items(); };
@@ -81,7 +61,7 @@ void LoginCommand::getOtherData() const
 {
     const auto intoContacts = [this](Rows& contacts) {
         return [*this, &contacts](const amf::Value& reply) {
-            contacts = sharingColumns(reply.items());
+            contacts = reply.items();
             setSearchData();
         };
     };

@@ -326,7 +326,9 @@ Value Reader::readObject(const Class& type)
         return Value::object(type.traits, std::move(values));
     auto own = std::make_shared<Traits>(*type.traits);
     readNamedValues(own->names, values, readString());
-    return Value::object(std::move(own), std::move(values));
+    if (!type.lastDynamic || type.lastDynamic->names != own->names)
+        type.lastDynamic = std::move(own);
+    return Value::object(type.lastDynamic, std::move(values));
 }
 
 Value Reader::readExternal(const QString& className)

@@ -77,6 +77,9 @@ public:
         bool isDynamic = false;
         /// Set for a sealed class under a registered name.
         std::shared_ptr<const Plan> plan;
+        /// The names of the last dynamic object of the class. A list's rows nearly always have the same ones,
+        /// and a hotel keeps some lists by the thousand for its whole stay.
+        mutable std::shared_ptr<const Traits> lastDynamic;
     };
     /// A slot in the table of objects that later ones may refer back to.
     struct Slot {
