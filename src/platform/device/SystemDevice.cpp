@@ -1,11 +1,34 @@
 #include "SystemDevice.h"
 
-#include <QAudioOutput>
+#include "SoundPlayer.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QMediaPlayer>
+#include <QPluginLoader>
 #include <QStandardPaths>
+
+#ifdef TAVLO_STATIC_SOUND
+Q_IMPORT_PLUGIN(MediaSoundPlayer)
+#endif
+
+namespace {
+
+/// The player beside the application, or the one built into it where a phone takes no plugins along.
+SoundPlayer* loadSoundPlayer()
+{
+    for (QObject* plugin : QPluginLoader::staticInstances()) {
+        if (auto* player = qobject_cast<SoundPlayer*>(plugin))
+            return player;
+    }
+    QPluginLoader loader(QCoreApplication::applicationDirPath() + "/tavlo_sound");
+    auto* player = qobject_cast<SoundPlayer*>(loader.instance());
+    if (!player)
+        qWarning().noquote() << "No chime can be played:" << loader.errorString();
+    return player;
+}
+
+} // namespace
 
 SystemDevice::SystemDevice(const QString& storageFolder)
     : m_storageFolder(storageFolder.isEmpty()
@@ -27,21 +50,15 @@ QString SystemDevice::operatingSystem() const
 
 void SystemDevice::playSound(const QString& asset)
 {
-    // The media backend is large and slow to start, so it is not touched until there is something to play.
-    auto* player = new QMediaPlayer(this);
-    player->setAudioOutput(new QAudioOutput(player));
-    const auto end = [this, player](bool playedToItsEnd) {
-        player->disconnect(this);
-        player->deleteLater();
-        emit soundEnded(playedToItsEnd);
-    };
-    connect(player, &QMediaPlayer::errorOccurred, this, [end] { end(false); });
-    connect(player, &QMediaPlayer::mediaStatusChanged, this, [end](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)
-            end(status == QMediaPlayer::EndOfMedia);
-    });
-    player->setSource(QUrl("qrc:/" + asset));
-    player->play();
+    // The media backend is large and slow to start, so it is not loaded until there is something to play.
+    static SoundPlayer* const player = loadSoundPlayer();
+    if (!player) {
+        QMetaObject::invokeMethod(
+            this, [this] { emit soundEnded(false); }, Qt::QueuedConnection);
+        return;
+    }
+    player->play(QUrl("qrc:/" + asset), this,
+                 [this](bool playedToItsEnd) { emit soundEnded(playedToItsEnd); });
 }
 
 void SystemDevice::openUrl(const QUrl& url)
