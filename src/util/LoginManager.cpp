@@ -23,6 +23,7 @@ void LoginManager::loadInfos(const std::optional<QStringList>& args, bool invoke
     for (const QString& option : *args)
         applyOption(QStringView(option).left(3), option.mid(3).trimmed());
     m_storedFor = m_username;
+    m_mayHoldSecret = m_mayHoldSecret || keepSave == KEEP_USER_AND_PWD;
     if (keepSave != KEEP_USER_AND_PWD || !m_storedPassword.isNone() || !m_secretStore)
         return;
 
@@ -78,14 +79,26 @@ void LoginManager::keepPassword()
     if (!m_secretStore)
         return;
     if (keepSave != KEEP_USER_AND_PWD)
-        return m_secretStore->remove();
+        return forgetSecret(request);
 
+    m_mayHoldSecret = true;
     m_secretStore->write(password.str(), [this, request, secret = password](bool stored) {
         if (request != m_secretRequests)
             return;
         if (!stored)
-            return m_secretStore->remove(); // or an earlier user's password would be offered for this account
+            return forgetSecret(request); // or an earlier user's password would be offered for this account
         m_storedPassword = secret;
         emit storedPasswordArrived();
+    });
+}
+
+void LoginManager::forgetSecret(int request)
+{
+    if (!m_mayHoldSecret)
+        return;
+    // A removal that failed is tried again at the next login.
+    m_secretStore->remove([this, request](bool removed) {
+        if (removed && request == m_secretRequests)
+            m_mayHoldSecret = false;
     });
 }

@@ -45,6 +45,7 @@ signals:
 
 private:
     void applyOption(QStringView key, const QString& value);
+    void forgetSecret(int request);
 
     SecretStore* m_secretStore = nullptr;
     Text m_username;
@@ -52,4 +53,6 @@ private:
     Text m_storedPassword;
     Text m_storedFor;
     int m_secretRequests = 0; // only the answer to the latest counts
+    // Most people keep no password, and their logins need not wake the keyring to remove none.
+    bool m_mayHoldSecret = false;
 };

@@ -19,7 +19,9 @@ public:
 
     QString system = "Android";
     bool hasKeyring = true;
+    bool canRemove = true;
     Text secret;
+    int removals = 0;
     QStringList sounds;
     QStringList urls;
     bool hasExited = false;
@@ -35,7 +37,13 @@ private:
             secret = newSecret;
         QTimer::singleShot(0, &m_lifetime, [answer, stored = hasKeyring] { answer(stored); });
     }
-    void remove() override { secret = {}; }
+    void remove(std::function<void(bool)> answer) override
+    {
+        ++removals;
+        if (canRemove)
+            secret = {};
+        QTimer::singleShot(0, &m_lifetime, [answer, removed = canRemove] { answer(removed); });
+    }
 
     QTemporaryDir m_folder;
     QObject m_lifetime;

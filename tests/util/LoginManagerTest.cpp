@@ -76,6 +76,32 @@ TEST_F(LoginLine, APasswordThatCannotBeStoredTakesTheEarlierOneWithIt)
     EXPECT_EQ(login.storedPassword(), Text());
 }
 
+TEST_F(LoginLine, WakesTheKeyringToRemoveAPasswordOnlyWhenOneMayBeKept)
+{
+    keep(LoginManager::KEEP_USER_AND_PWD, "kept");
+    keep(LoginManager::KEEP_NOTHING, "typed");
+    ASSERT_EQ(device.secret, Text());
+    const int removals = device.removals;
+    load("-u=hk1 -s=1");
+    keep(LoginManager::KEEP_USER_ONLY, "typed");
+    keep(LoginManager::KEEP_NOTHING, "typed");
+    EXPECT_EQ(device.removals, removals) << "nothing was kept, yet the keyring was asked to remove it";
+
+    keep(LoginManager::KEEP_USER_AND_PWD, "kept");
+    device.canRemove = false;
+    keep(LoginManager::KEEP_NOTHING, "typed");
+    device.canRemove = true;
+    ASSERT_EQ(device.secret, "kept");
+    keep(LoginManager::KEEP_NOTHING, "typed");
+    EXPECT_EQ(device.secret, Text()) << "a removal that failed was not tried again";
+
+    // As a run that starts after one that kept a password.
+    device.secret = "from the last run";
+    load("-u=hk1 -s=2");
+    keep(LoginManager::KEEP_NOTHING, "typed");
+    EXPECT_EQ(device.secret, Text());
+}
+
 TEST_F(LoginLine, ReadsBackFromItsStoredFormEvenWhenThatIsBrokenIntoLines)
 {
     // What already lies on people's devices must stay readable.

@@ -34,7 +34,11 @@ void KeychainSecretStore::write(const QString& secret, std::function<void(bool)>
     job->start();
 }
 
-void KeychainSecretStore::remove()
+void KeychainSecretStore::remove(std::function<void(bool removed)> answer)
 {
-    makeJob<QKeychain::DeletePasswordJob>()->start();
+    auto* job = makeJob<QKeychain::DeletePasswordJob>();
+    QObject::connect(job, &QKeychain::Job::finished, &m_lifetime, [job, answer = std::move(answer)] {
+        answer(job->error() == QKeychain::NoError || job->error() == QKeychain::EntryNotFound);
+    });
+    job->start();
 }

@@ -11,7 +11,7 @@ public:
 
     void read(std::function<void(const Text&)> answer) override;
     void write(const QString& secret, std::function<void(bool stored)> answer) override;
-    void remove() override;
+    void remove(std::function<void(bool removed)> answer) override;
 
 private:
     template <typename Job>

@@ -12,5 +12,6 @@ public:
     /// Answers none when nothing is stored or the store cannot be read.
     virtual void read(std::function<void(const Text&)> answer) = 0;
     virtual void write(const QString& secret, std::function<void(bool stored)> answer) = 0;
-    virtual void remove() = 0;
+    /// Answers whether nothing is stored any more.
+    virtual void remove(std::function<void(bool removed)> answer) = 0;
 };

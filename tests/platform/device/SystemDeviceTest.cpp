@@ -115,8 +115,13 @@ TEST_F(RealDevice, KeepsThePasswordInTheKeyring)
 
     // Requests that do not wait for one another still take effect in their order.
     device.secretStore().write("third", [](bool) {});
-    device.secretStore().remove();
+    std::vector<bool> removals;
+    device.secretStore().remove([&](bool removed) { removals.push_back(removed); });
     EXPECT_EQ(read(device), Text());
+    // Nothing left to remove is as good as removed.
+    device.secretStore().remove([&](bool removed) { removals.push_back(removed); });
+    waitUntil([&] { return removals.size() == 2; });
+    EXPECT_EQ(removals, (std::vector<bool>{true, true}));
 }
 
 TEST_F(RealDevice, RemembersNothingWithoutAKeyring)
