@@ -1,8 +1,10 @@
 #include "support/AppTest.h"
 
 #include "mediators/board/RoomsListScreenMediator.h"
+#include "support/Scene.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 
 namespace {
 
@@ -36,6 +38,22 @@ protected:
     QColor colorOf(const QString& room) const
     {
         return item("room_" + room + "/backgroundSkin").property("color").value<QColor>();
+    }
+    /// The names of the tabs that the strip has made, in sight or not.
+    QStringList madeTabs() const
+    {
+        QStringList names;
+        for (const QQuickItem* piece : scene::items(&item("tabScrollContainer"))) {
+            if (piece->inherits("QQuickAbstractButton"))
+                names.append(piece->objectName());
+        }
+        return names;
+    }
+    /// What a person sees in the top left corner of a tab, clear of its label.
+    QColor colourUnder(const QString& tab) const
+    {
+        const QPoint corner = scene::shownRect(&item(tab)).topLeft().toPoint() + QPoint(4, 4);
+        return window()->grabWindow().pixelColor(corner);
     }
 
 private:
@@ -433,6 +451,60 @@ TEST_F(Board, ALateAnswerNeitherRaisesNorHidesAnOverlay)
     server().release("updateRoomSta");
     settle();
     EXPECT_TRUE(isBusy());
+}
+
+TEST_F(Board, ATallHotelMakesOnlyTheFloorTabsNearSightAndEachWhenItComes)
+{
+    options.rooms = 2000;
+    openBoard();
+    EXPECT_THAT(madeTabs(), testing::AllOf(Contains("all"), Not(Contains("FL_21"))));
+    const QColor shown = colourUnder("tabBar/all");
+    const QColor plain = colourUnder("tabBar/inCleanRm");
+    ASSERT_NE(shown, plain);
+
+    tap("btnMore");
+    const QStringList grid = texts("moreList");
+    for (int floor = 1; floor <= 21; ++floor)
+        EXPECT_THAT(grid, Contains(QString::number(floor) + "楼"));
+    tap("moreList/21楼");
+    tap("btnMore");
+    screenshot("board-tall");
+    EXPECT_EQ(tab("FL_21"), "21楼\n20");
+    EXPECT_EQ(item("roomStatusList").property("count"), 20);
+    EXPECT_EQ(colourUnder("tabBar/FL_21"), shown);
+    EXPECT_EQ(colourUnder("tabBar/FL_20"), plain);
+    const auto right = [this](const QString& what) {
+        const QQuickItem& piece = item(what);
+        return piece.mapToScene({piece.width(), 0}).x();
+    };
+    EXPECT_EQ(right("tabBar/FL_21"), right("tabScrollContainer")) << "the strip ends with its last tab";
+    EXPECT_THAT(madeTabs(), Not(Contains("all")));
+    for (const auto& [code, selected] : {std::pair("FL_21", true), {"FL_20", false}}) {
+        const QList<QObject*> parts = item(QString("tabBar/") + code).children();
+        const auto told = std::ranges::find_if(
+            parts, [](const QObject* part) { return part->inherits("QQuickAccessibleAttached"); });
+        ASSERT_NE(told, parts.end()) << code;
+        EXPECT_EQ((*told)->property("role").value<QAccessible::Role>(), QAccessible::PageTab) << code;
+        EXPECT_EQ((*told)->property("selected").toBool(), selected) << code;
+    }
+
+    const QString room =
+        books("select rmno from rooms where floor = 21 and room_sta = 'R' and occ_sta = 'V'").at(0);
+    select({room});
+    act("脏房");
+    answer();
+    for (int drags = 0; drags < 10 && !shows("tabBar/all"); ++drags)
+        drag("tabScrollContainer", {300, 0});
+    const QString dirty = "select rmno from rooms where room_sta = 'D' and occ_sta = 'V'";
+    EXPECT_EQ(tab("dirtyRm"), "空脏\n" + QString::number(books(dirty).size()))
+        << "made after its count changed";
+    const QPointF dirtyTab = centreOf("tabBar/dirtyRm");
+    press(dirtyTab);
+    EXPECT_THAT(colourUnder("tabBar/dirtyRm"), testing::AllOf(Not(shown), Not(plain))) << "pressed";
+    release(dirtyTab);
+    settle();
+    EXPECT_EQ(colourUnder("tabBar/dirtyRm"), shown);
+    EXPECT_EQ(item("roomStatusList").property("count"), books(dirty).size());
 }
 
 } // namespace

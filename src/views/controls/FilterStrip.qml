@@ -9,20 +9,44 @@ Item {
 
     required property FilterTabs tabs
     readonly property int rowHeight: 60
-    property real naturalWidth: 0
     readonly property bool overflows: naturalWidth > width
     property Item pressedTab: null
     property Item shownTab: null
 
-    function measure() {
+    // A tall hotel has dozens of floors, and each tab holds texts of its own: only the tabs within a page's width
+    // of those in sight are made. Every tab keeps its place all the same, at the width the measurer finds for it.
+    property list<real> tabWidths
+    readonly property real naturalWidth: {
         let sum = 0;
-        for (let i = 0; i < repeater.count; ++i)
-            sum += repeater.itemAt(i) ? repeater.itemAt(i).implicitWidth : 0;
-        naturalWidth = sum;
+        for (const tabWidth of tabWidths)
+            sum += tabWidth;
+        return sum;
+    }
+    // What the page has to spare, shared among the tabs.
+    readonly property real spare: Math.max(0, width - naturalWidth) / Math.max(1, tabWidths.length)
+    // Where each tab begins, and after them where the last one ends.
+    readonly property list<real> tabEdges: {
+        let x = 0;
+        const edges = [x];
+        for (const tabWidth of tabWidths) {
+            x += tabWidth + spare;
+            edges.push(x);
+        }
+        return edges;
+    }
+    readonly property real nearFrom: tabScrollContainer.contentX - width
+    readonly property real nearTo: tabScrollContainer.contentX + 2 * width
+
+    function measure() {
+        const widths = [];
+        for (const label of tabs.labels) {
+            measurer.text = label;
+            widths.push(measurer.implicitWidth);
+        }
+        tabWidths = widths;
     }
 
     function tabBarMoveToIndex(index: int) {
-        tabBar.forceLayout();
         const tab = repeater.itemAt(index);
         if (!tab)
             return;
@@ -32,10 +56,12 @@ Item {
 
     width: parent ? parent.width : 0
     height: rowHeight + (moreList.visible ? moreList.height : 0)
+    Component.onCompleted: measure()
 
     Connections {
         target: strip.tabs
 
+        function onLabelsChanged() { strip.measure(); }
         function onTabShown(index: int) { strip.tabBarMoveToIndex(index); }
         function onCurrentIndexChanged() { strip.shownTab = repeater.itemAt(strip.tabs.currentIndex); }
     }
@@ -93,30 +119,26 @@ Item {
             }
         }
 
-        Row {
+        Item {
             id: tabBar
             objectName: "tabBar"
+            width: strip.tabEdges[strip.tabEdges.length - 1]
+            height: strip.rowHeight
 
             Repeater {
                 id: repeater
                 // By number, so that new counts change the labels and not the tabs.
-                model: strip.tabs.labels.length
-                onCountChanged: strip.measure()
+                model: strip.tabWidths.length
                 onItemAdded: strip.shownTab = itemAt(strip.tabs.currentIndex)
 
-                FilterTab {
-                    id: filterTab
-
-                    required property int index
-
-                    objectName: strip.tabs.names[index] ?? ""
-                    width: implicitWidth + Math.max(0, strip.width - strip.naturalWidth) / Math.max(1, repeater.count)
+                FilterTabPlace {
+                    id: place
+                    x: strip.tabEdges[index] ?? 0
+                    width: (strip.tabWidths[index] ?? 0) + strip.spare
                     height: strip.rowHeight
-                    text: strip.tabs.labels[index] ?? ""
-                    isSelected: index === strip.tabs.currentIndex
-                    onImplicitWidthChanged: strip.measure()
-                    onDownChanged: strip.pressedTab = down ? filterTab : null
-                    onClicked: strip.tabs.tabBar_triggeredHander(index)
+                    tabs: strip.tabs
+                    active: x + width > strip.nearFrom && x < strip.nearTo
+                    onDownChanged: strip.pressedTab = down ? place : null
                 }
             }
         }
@@ -137,6 +159,14 @@ Item {
             height: parent.height
             color: Theme.line
         }
+    }
+
+    // Measures every tab, made or not. As wide as a tab may grow, so that its width never follows what it measures.
+    FilterTab {
+        id: measurer
+        width: 200
+        visible: false
+        Accessible.ignored: true
     }
 
     TileList {

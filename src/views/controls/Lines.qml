@@ -12,7 +12,7 @@ Item {
     property int pixelSize: Theme.fontBody
     readonly property int feed: text.indexOf("\n")
 
-    implicitWidth: Math.max(first.implicitWidth, second.visible ? second.implicitWidth : 0)
+    implicitWidth: Math.max(first.implicitWidth, second.implicitWidth)
 
     Text {
         id: first
@@ -35,7 +35,8 @@ Item {
         width: lines.width
         height: first.height
         visible: lines.feed >= 0
-        text: visible ? lines.text.slice(lines.feed + 1) : ""
+        // Kept while hidden too, so that a label out of sight measures as it would in sight.
+        text: lines.feed >= 0 ? lines.text.slice(lines.feed + 1) : ""
         textFormat: Text.PlainText
         color: lines.color
         font: first.font

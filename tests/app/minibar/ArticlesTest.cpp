@@ -1,4 +1,5 @@
 #include "MinibarTest.h"
+#include "support/Scene.h"
 
 namespace {
 
@@ -73,6 +74,30 @@ TEST_F(Articles, ATabThatIsGoneIsNotReplacedByAnother)
 
     tap("PayGoodsListScreen/tabBar/饮料");
     EXPECT_TRUE(shows("articlesList/矿泉水"));
+}
+
+TEST_F(Articles, AFewTabsShareTheWholeStripEvenly)
+{
+    login();
+    model().articlesTaCodes.resize(4);
+    openForRoom("迷你吧", "101");
+    screenshot("articles-few");
+    EXPECT_FALSE(shows("btnMore"));
+    QList<QQuickItem*> tabs;
+    for (QQuickItem* piece : scene::items(&item("PayGoodsListScreen/tabScrollContainer"))) {
+        if (piece->inherits("QQuickAbstractButton"))
+            tabs.append(piece);
+    }
+    ASSERT_THAT(tabs, SizeIs(4));
+    EXPECT_GT(tabs.front()->width(), tabs.front()->implicitWidth());
+    EXPECT_GT(tabs.back()->implicitWidth(), tabs.front()->implicitWidth()) << "a longer name";
+    qreal edge = 0;
+    for (const QQuickItem* tab : tabs) {
+        EXPECT_EQ(tab->mapToScene({}).x(), edge);
+        EXPECT_EQ(tab->width() - tab->implicitWidth(), tabs.front()->width() - tabs.front()->implicitWidth());
+        edge = tab->mapToScene({tab->width(), 0}).x();
+    }
+    EXPECT_EQ(edge, window()->width());
 }
 
 TEST_F(Articles, OnlyATapChangesTheCart)
