@@ -168,6 +168,11 @@ TEST_F(StraightRead, MembersOfEveryKindConvertAsFromAValue)
         {"later members that refer back to the list and its rooms", "",
          page({"rtrs", "all", "select", "updateTime"},
               collection(2, plainRoom + plainRoom) + hex("0a02 0a06 0904"))},
+        {"rooms whose ids come as integers, one of them referred to later", "",
+         page({"rtrs", "select"},
+              collection(3, room({"rmno", "id"}, text("0101") + hex("0405")) + hex("0a09") + text("0102")
+                                + hex("0407 0a09") + text("0103") + hex("01"))
+                  + hex("0a08"))},
         {"rooms of two classes in one list", "",
          page({"rtrs"}, collection(2, plainRoom + room({"rmno"}, text("0201"))))},
         {"a room list as a plain array, and as a text", "",

@@ -6,6 +6,7 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <cmath>
 
 // How one member of the wire becomes the field of a record, whether it comes as a value or straight from the
@@ -103,14 +104,33 @@ Value toValue(const std::optional<T>& content)
     return content ? toValue(*content) : Value();
 }
 
+struct Kept;
+/// By member, in their order.
+using KeptMembers = std::vector<std::pair<int, Kept>>;
+/// By record of a list, in their order, for only those records that keep a member.
+using KeptRecords = std::vector<std::pair<qsizetype, KeptMembers>>;
+
 /// What a record read from the bytes keeps of a member that its field would not give back as it came: the
-/// member itself, or for a list of records the class of its items. Nothing, nearly always.
+/// member itself, or for a list of records the class of its items and what each of them keeps. Nothing,
+/// nearly always.
 struct Kept {
     std::optional<Value> value;
     std::shared_ptr<const Plan> items;
+    std::shared_ptr<const KeptRecords> ofItems;
 
     explicit operator bool() const { return value || items; }
 };
+
+/// What the record at `index` keeps, from records in the order of their indexes.
+inline const KeptMembers& keptOf(const KeptRecords* records, qsizetype index)
+{
+    static const KeptMembers nothing;
+    if (!records)
+        return nothing;
+    const auto found = std::lower_bound(records->begin(), records->end(), index,
+                                        [](const auto& record, qsizetype at) { return record.first < at; });
+    return found != records->end() && found->first == index ? found->second : nothing;
+}
 
 /// Reads a member after its marker, as a value, into its field. True when the member is kept.
 template <typename T>
@@ -135,7 +155,7 @@ Q_NEVER_INLINE bool readConverted(Reader& reader, quint8 marker, T& field, Kept&
 Q_ALWAYS_INLINE bool readMember(Reader& reader, quint8 marker, Text& field, Kept& kept)
 {
     if (marker == quint8(format::Marker::String))
-        field = reader.readString();
+        field.assignText(reader.readString());
     else if (marker <= quint8(format::Marker::Null))
         field = {};
     else

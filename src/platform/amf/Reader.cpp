@@ -13,14 +13,6 @@ using namespace format;
 
 namespace {
 
-template <typename Table>
-auto& referenced(Table& table, quint32 index)
-{
-    if (index >= table.size())
-        throw DecodeError("reference to nothing");
-    return table[index];
-}
-
 /// Nearly every field of a room is one letter. Made of static data, such a text is copied and dropped without
 /// counting references, which is much of what a large board costs.
 QString singleLetter(char letter)

@@ -101,9 +101,7 @@ public:
         const quint32 header = readU29();
         if (header & inlineText)
             return header == inlineText ? m_emptyText : readInlineString(header >> 1);
-        if (header >> 1 >= m_strings.size())
-            referenceToNothing();
-        const QString& text = m_strings[header >> 1];
+        const QString& text = referenced(m_strings, header >> 1);
         if (text.size() >= charactersPerWeight) // most are a letter or two, and weigh nothing
             spend(text.size() / charactersPerWeight);
         return text;
@@ -139,9 +137,7 @@ public:
         spend(objectWeight);
         if (header & format::inlineTraits)
             return readClass(header);
-        if (header >> 2 >= m_classes.size())
-            referenceToNothing();
-        return m_classes[header >> 2];
+        return referenced(m_classes, header >> 2);
     }
     /// The rest of an object, after its class.
     Value readObject(const Class& type);
@@ -181,6 +177,13 @@ private:
     static constexpr qint64 charactersPerWeight = 16;
     const QString& readInlineString(quint32 size);
     [[noreturn]] static void referenceToNothing();
+    template <typename Table>
+    static typename Table::reference referenced(Table& table, quint32 index)
+    {
+        if (index >= table.size())
+            referenceToNothing();
+        return table[index];
+    }
     [[noreturn]] static void cutShort();
     [[noreturn]] static void tooLarge();
     [[noreturn]] static void tooDeep();

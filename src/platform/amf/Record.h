@@ -60,14 +60,15 @@ private:
 template <Record R>
 inline Alias<R> classAlias;
 
-/// The value of a member that holds a list of records, each item under the class that the list came with.
+/// The value of a member that holds a list of records, each item under the class that the list came with and
+/// with the members that it kept.
 template <typename T>
-Value itemsOf(const T& field, const std::shared_ptr<const Plan>&)
+Value itemsOf(const T& field, const Kept&)
 {
     return toValue(field);
 }
 template <Record R>
-Value itemsOf(const std::optional<QList<R>>& field, const std::shared_ptr<const Plan>& plan);
+Value itemsOf(const std::optional<QList<R>>& field, const Kept& kept);
 
 /// The fields of a record in declared order, those of its bases first.
 template <Record R>
@@ -84,7 +85,7 @@ public:
         Value (*value)(const R&);
         /// True when it keeps the member.
         bool (*read)(Reader&, quint8 marker, R&, Kept&);
-        Value (*items)(const R&, const std::shared_ptr<const Plan>&);
+        Value (*items)(const R&, const Kept&);
     };
 
     static const Schema& instance()
@@ -127,9 +128,7 @@ private:
                       [](Reader& reader, quint8 marker, R& record, Kept& kept) {
                           return readMember(reader, marker, record.*member, kept);
                       },
-                      [](const R& record, const std::shared_ptr<const Plan>& plan) {
-                          return itemsOf(record.*member, plan);
-                      }});
+                      [](const R& record, const Kept& kept) { return itemsOf(record.*member, kept); }});
             if constexpr (std::is_same_v<Type, Text>)
                 std::tie(field.kind, field.text) = std::pair(Field::Kind::Text, member);
             else if constexpr (std::is_same_v<Type, double>)
@@ -171,8 +170,6 @@ private:
     std::vector<qsizetype> m_fieldOfMember;
 };
 
-using KeptMembers = std::vector<std::pair<int, Kept>>;
-
 /// A record that was read from the bytes, with what its fields would not give back of the members.
 template <Record R>
 class TypedRecord final : public RecordObject {
@@ -202,7 +199,7 @@ private:
             else if (const Kept& own = (next++)->second; own.value)
                 values.push_back(*own.value);
             else
-                values.push_back(schema.fields[field].items(record, own.items));
+                values.push_back(schema.fields[field].items(record, own));
         }
         return values;
     }
@@ -291,12 +288,12 @@ public:
 };
 
 template <Record R>
-Value itemsOf(const std::optional<QList<R>>& field, const std::shared_ptr<const Plan>& plan)
+Value itemsOf(const std::optional<QList<R>>& field, const Kept& kept)
 {
     List items;
     items.reserve(field->size());
-    for (const R& record : *field)
-        items.push_back(typedValue(plan, record));
+    for (qsizetype record = 0; record < field->size(); ++record)
+        items.push_back(typedValue(kept.items, field->at(record), keptOf(kept.ofItems.get(), record)));
     return Value::collection(std::move(items));
 }
 

@@ -5,8 +5,10 @@
 namespace amf {
 
 /// Reads a list of records straight into its field. A board brings thousands of rooms in one list, each
-/// written out in full under one class; such a list keeps nothing but its records, and makes the values of
-/// its items only for a later reference to them. Any other item makes the list keep the values of all.
+/// written out in full under one class; such a list keeps its records, and beside them only the members
+/// that a record's fields would not give back (a server may send every id as an integer), and makes the
+/// values of its items only for a later reference to them. Any other item makes the list keep the values
+/// of all.
 template <Record R>
 class RecordList final : public Recall {
 public:
@@ -49,6 +51,7 @@ public:
             m_reader.closeSlot(array, *this, arrayItem);
             m_reader.closeSlot(collection, *this, collectionItem);
             kept.items = m_plan;
+            kept.ofItems = m_keptRecords;
             return m_plan != nullptr;
         }
         closed(array, Value::array(*m_items));
@@ -59,11 +62,11 @@ public:
     Value recall(qsizetype item) const override
     {
         if (item >= 0)
-            return typedValue(m_plan, m_records[item]);
+            return valueOf(item);
         List items;
         items.reserve(m_records.size());
-        for (const R& record : m_records)
-            items.push_back(typedValue(m_plan, record));
+        for (qsizetype record = 0; record < m_records.size(); ++record)
+            items.push_back(valueOf(record));
         return item == arrayItem ? Value::array(std::move(items)) : Value::collection(std::move(items));
     }
 
@@ -78,6 +81,11 @@ private:
         assign(field, value);
         kept.value = std::move(value);
         return true;
+    }
+
+    Value valueOf(qsizetype record) const
+    {
+        return typedValue(m_plan, m_records[record], keptOf(m_keptRecords.get(), record));
     }
 
     Value closed(const Reader::Slot& slot, Value value)
@@ -112,8 +120,14 @@ private:
         readMembers(m_reader, *type.plan, m_records.emplaceBack(), m_kept);
         if (!m_plan)
             m_plan = type.plan;
-        if (m_kept.empty() && type.plan == m_plan && !m_items)
+        if (type.plan == m_plan && !m_items) {
+            if (!m_kept.empty()) {
+                if (!m_keptRecords)
+                    m_keptRecords = std::make_shared<KeptRecords>();
+                m_keptRecords->emplace_back(m_records.size() - 1, std::move(m_kept));
+            }
             return m_reader.closeSlot(slot, *this, m_records.size() - 1);
+        }
         keepItems(m_records.size() - 1);
         m_items->push_back(closed(slot, typedValue(type.plan, m_records.back(), std::move(m_kept))));
     }
@@ -133,13 +147,14 @@ private:
             return;
         m_items.emplace();
         for (qsizetype record = 0; record < recordsBefore; ++record)
-            m_items->push_back(typedValue(m_plan, m_records[record]));
+            m_items->push_back(valueOf(record));
     }
 
     Reader& m_reader;
     QList<R> m_records;
     std::shared_ptr<const Plan> m_plan; // of the first record
     KeptMembers m_kept;
+    std::shared_ptr<KeptRecords> m_keptRecords; // of the records of the first record's plan
     std::optional<List> m_items;
 };
 

@@ -19,6 +19,13 @@ public:
         : Text(QString::fromUtf8(utf8))
     {}
 
+    /// Takes a text that cannot be none, such as one read from the wire, in place: a board assigns thousands.
+    void assignText(const QString& text)
+    {
+        Q_ASSERT(!text.isNull());
+        m_text = text;
+    }
+
     bool isNone() const { return m_text.isNull(); }
     /// True for none and for the empty text.
     bool isEmpty() const { return m_text.isEmpty(); }
