@@ -187,7 +187,7 @@ private:
     [[noreturn]] static void cutShort();
     [[noreturn]] static void tooLarge();
     [[noreturn]] static void tooDeep();
-    quint32 readLongU29(quint32 value)
+    Q_ALWAYS_INLINE quint32 readLongU29(quint32 value)
     {
         for (int i = 0; i < 2; ++i) {
             const auto byte = readBigEndian<quint8>();

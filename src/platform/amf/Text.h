@@ -23,7 +23,8 @@ public:
     void assignText(const QString& text)
     {
         Q_ASSERT(!text.isNull());
-        m_text = text;
+        QString copy(text); // the copy and the swap are in line, where an assignment is a call into Qt
+        m_text.swap(copy);
     }
 
     bool isNone() const { return m_text.isNull(); }
