@@ -110,10 +110,14 @@ Rows Books::records(const QString& className, const QString& sql, const amf::Lis
     Rows rows = run(sql, parameters);
     const auto traits = std::make_shared<amf::Traits>(amf::Traits{className, {}});
     std::vector<qsizetype> timeColumns;
+    // The server's entities hold their ids as longs, which travel as doubles however small; its maps do not.
+    std::vector<qsizetype> idColumns;
     const Row sample = first(rows);
     for (const QString& column : sample.traits().names) {
         if (holdsTime(column))
             timeColumns.push_back(traits->names.size());
+        if (!className.isEmpty() && (column == "id" || column.endsWith("_id")))
+            idColumns.push_back(traits->names.size());
         traits->names.append(memberName(column));
     }
     // Reading a local time costs a look-up of the time zone. Every room of a board carries the same time of
@@ -132,6 +136,10 @@ Rows Books::records(const QString& className, const QString& sql, const amf::Lis
         amf::List members = row.memberValues();
         for (const qsizetype column : timeColumns)
             members[column] = dateOf(members[column]);
+        for (const qsizetype column : idColumns) {
+            if (members[column].kind() == amf::Value::Kind::Integer)
+                members[column] = members[column].toNumber();
+        }
         row = amf::Value::object(traits, std::move(members));
     }
     return rows;

@@ -73,6 +73,9 @@ TEST_F(SimulatorHotel, TheBoardHasEveryStateAndFlagAndKeepsToAScope)
 {
     const Rows rooms = board();
     ASSERT_EQ(rooms.size(), 120u);
+    // The server's entities hold their ids as longs, which travel as doubles however small.
+    for (const char* id : {"id", "hotelGroupId", "hotelId"})
+        EXPECT_EQ(rooms.front()[id].kind(), Value::Kind::Number) << id;
     for (const char* flag : {"isArr", "isDep", "isTmp", "isVip", "isMember", "isSecret", "isMessage",
                              "isFree", "isUnion", "isForeign", "isLive", "isExceedLimit"})
         EXPECT_TRUE(column(rooms, flag).contains('T')) << flag;
