@@ -48,6 +48,11 @@ QString HotelServer::registrationCode() const
     return QTextCodec::codecForName("GB2312")->fromUnicode(fields.join('|')).toBase64();
 }
 
+void HotelServer::setLineOpen(bool open)
+{
+    m_parts->listener.setOpen(open);
+}
+
 const QList<Call>& HotelServer::journal() const
 {
     return m_parts->switchboard.journal();

@@ -42,6 +42,9 @@ public:
     /// Delivers one held answer; 0 is the oldest. Throws when there is no such answer.
     void releaseAt(int index);
 
+    /// Refuses every connection, and drops the idle ones, until the line is opened again: the client's calls
+    /// then never leave it. An answer that is held meanwhile still arrives, and closes its connection.
+    void setLineOpen(bool open);
     /// Logs everybody out: until they log in again, their calls fault with the detail SESSION_INVALID.
     void expireSessions();
     /// The front desk sends housekeeping a message about a room and the guest in it.

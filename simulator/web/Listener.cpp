@@ -38,6 +38,22 @@ class PromptTcpServer : public QTcpServer {
     }
 };
 
+/// Set on a socket from its request to its answer.
+constexpr auto awaited = "awaitsAnswer";
+
+bool isLineClosed(const QTcpSocket& socket)
+{
+    const auto* tcp = qobject_cast<const QTcpServer*>(socket.parent());
+    return tcp && !tcp->isListening();
+}
+
+void listen(QTcpServer& tcp, quint16 port)
+{
+    if (!tcp.listen(QHostAddress::LocalHost, port))
+        throw std::runtime_error(
+            QString("cannot listen on port %1: %2").arg(port).arg(tcp.errorString()).toStdString());
+}
+
 } // namespace
 
 bool Connection::isOpen() const
@@ -54,7 +70,15 @@ void Connection::send(const HttpReply& reply, const QByteArray& cookie) const
                       + "\r\nContent-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
     if (!cookie.isEmpty())
         head += "Set-Cookie: " + cookie + "\r\n";
+    // An answer that was on its way when the line closed still arrives, but the next call needs a new
+    // connection, which is refused.
+    const bool closes = isLineClosed(*m_socket);
+    if (closes)
+        head += "Connection: close\r\n";
     m_socket->write(head + "\r\n" + reply.body);
+    m_socket->setProperty(awaited, false);
+    if (closes)
+        m_socket->disconnectFromHost();
 }
 
 void Connection::drop() const
@@ -72,6 +96,7 @@ public:
 private:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override
     {
+        socket->setProperty(awaited, true);
         m_handler({.isPost = request.method() == QHttpServerRequest::Method::Post,
                    .url = request.url(),
                    .type = request.value("Content-Type"),
@@ -90,9 +115,8 @@ Listener::Listener(quint16 port, Handler handler)
 {
     auto tcp = std::make_unique<PromptTcpServer>();
     tcp->setProxy(QNetworkProxy::NoProxy);
-    if (!tcp->listen(QHostAddress::LocalHost, port))
-        throw std::runtime_error(
-            QString("cannot listen on port %1: %2").arg(port).arg(tcp->errorString()).toStdString());
+    listen(*tcp, port);
+    m_port = tcp->serverPort();
     m_server->bind(tcp.release());
 }
 
@@ -100,7 +124,21 @@ Listener::~Listener() = default;
 
 quint16 Listener::port() const
 {
-    return m_server->serverPorts().constFirst();
+    return m_port;
+}
+
+void Listener::setOpen(bool open)
+{
+    QTcpServer& tcp = *m_server->servers().constFirst();
+    if (open == tcp.isListening())
+        return;
+    if (open)
+        return listen(tcp, m_port);
+    tcp.close();
+    for (QTcpSocket* socket : tcp.findChildren<QTcpSocket*>()) {
+        if (!socket->property(awaited).toBool())
+            socket->abort();
+    }
 }
 
 } // namespace sim

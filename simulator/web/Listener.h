@@ -34,10 +34,13 @@ public:
     ~Listener();
 
     quint16 port() const;
+    /// A closed listener refuses every connection and has dropped those that were open.
+    void setOpen(bool open);
 
 private:
     class Server;
     std::unique_ptr<Server> m_server;
+    quint16 m_port = 0;
 };
 
 } // namespace sim

@@ -26,6 +26,21 @@ QUrl diallerUrl(const QString& field)
     return phone.isEmpty() ? QUrl() : QUrl("tel:" + phone.replace('#', "%23"));
 }
 
+/// The key of the standard wording for a fault of the line, or none.
+QString transportKey(const Fault& fault)
+{
+    static const QHash<QString, QString> transportFaults{{Fault::CallFailed, "cannotConnectToDestination"},
+                                                         {Fault::AcknowledgeFailed, "noErrorForMessage"},
+                                                         {Fault::RequestTimeout, "requestTimedOut.details"},
+                                                         {Fault::MessageSend, "sendFailed"},
+                                                         {Fault::DeliveryInDoubt, "deliveryInDoubt.details"}};
+    // A server that answers with the code of a call that never left has heard of the call: its fault is the
+    // screen's to tell, and "not sent" would invite the person to charge a guest twice.
+    if (fault.faultCode == Fault::MessageSend && !fault.isLocal)
+        return {};
+    return transportFaults.value(fault.faultCode.str());
+}
+
 } // namespace
 
 GameController::GameController(const Beans& beans)
@@ -64,19 +79,13 @@ void GameController::postConstruct()
 
 bool GameController::errorMessageFunction(const Fault& errorMessage)
 {
-    static const QHash<QString, QString> transportFaults{{Fault::CallFailed, "cannotConnectToDestination"},
-                                                         {Fault::AcknowledgeFailed, "noErrorForMessage"},
-                                                         {Fault::RequestTimeout, "requestTimedOut.details"},
-                                                         {Fault::MessageSend, "sendFailed"},
-                                                         {Fault::DeliveryInDoubt, "deliveryInDoubt.details"}};
-
     if (errorMessage.faultDetail == LoginConstant::SESSION_INVALID) {
         m_beans.viewManager.setRootView("LoginView");
         showMessage({MessageBoxEvent::WARN, messages::standardText("noErrorForMessage")});
     } else if (errorMessage.faultCode == Fault::DuplicateSession) {
         m_beans.viewManager.setRootView("LoginView");
         m_beans.viewManager.addPopUp<Alert>("帐号在其他地方登录,被挤下线", "警告", Alert::Buttons{{"确定"}});
-    } else if (const QString key = transportFaults.value(errorMessage.faultCode.str()); !key.isEmpty()) {
+    } else if (const QString key = transportKey(errorMessage); !key.isEmpty()) {
         showMessage({MessageBoxEvent::WARN, messages::standardText(key)});
     } else {
         return false;

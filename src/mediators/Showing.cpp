@@ -19,7 +19,7 @@ QString whatBecameOf(const Fault& fault)
 {
     if (fault.faultDetail == LoginConstant::SESSION_INVALID)
         return {};
-    if (fault.faultCode == Fault::MessageSend)
+    if (fault.neverLeft())
         return "网络连接失败，操作未提交，请重试";
     if (fault.isInDoubt())
         return "网络异常，操作结果未知，请刷新后核对";

@@ -111,26 +111,37 @@ INSTANTIATE_TEST_SUITE_P(, LeftWrite, testing::ValuesIn(onScreens), writeName);
 TEST_P(WriteOutcome, ALostLineSaysWhetherTheChangeWasMade)
 {
     write.reach(*this);
-    const std::pair<Mishap, const char*> mishaps[]{
-        {Mishap::fault("unreachable", Fault::MessageSend), notSent},
+    const struct {
+        std::optional<Mishap> mishap; // none: the line is closed, and the call never leaves
+        const char* told;
+    } troubles[]{
+        {std::nullopt, notSent},
         {Mishap::dropBefore(), unknown},
         {Mishap::dropAfter(), unknown},
         {Mishap::hold(), unknown},
         {Mishap::garble(), unknown},
         {Mishap::fault("unreachable", Fault::AcknowledgeFailed), unknown},
+        // The server heard of the call, whatever the code of its fault says.
+        {Mishap::fault("夜审中", Fault::MessageSend), write.refused},
     };
-    for (const auto& [mishap, told] : mishaps) {
-        server().on(write.operation, mishap);
+    for (const auto& [mishap, told] : troubles) {
+        if (mishap)
+            server().on(write.operation, *mishap);
+        else
+            server().setLineOpen(false);
+        settle();
         write.send(*this);
         wait(30s);
         EXPECT_THAT(alerts(), ElementsAre(told));
         EXPECT_FALSE(isBusy());
         screenshot(QString("write-%1").arg(write.name));
         answer();
+        server().setLineOpen(true);
         server().release();
         settle();
         EXPECT_THAT(alerts(), IsEmpty()) << "a reply after the deadline reaches nobody";
     }
+    EXPECT_THAT(server().calls(write.operation), SizeIs(std::size(troubles) - 1));
 }
 
 TEST_P(LeftWrite, AFailureIsToldWhereverThePersonIs)

@@ -3,6 +3,17 @@
 #include "business/ServiceLocator.h"
 #include "util/DateUtils.h"
 
+namespace {
+
+Fault faultOf(const Answer& answer)
+{
+    Fault fault = Fault::fromMessage(answer.message);
+    fault.isLocal = answer.isLocal;
+    return fault;
+}
+
+} // namespace
+
 void PendingRequests::add(const AsyncToken& token)
 {
     m_tokens.insert(&token);
@@ -45,7 +56,7 @@ RequestHandle Delegate::send(RequestHandle token) const
             return;
         DateUtils::setLastTimestamp(answer.message["timestamp"].toNumber());
         if (answer.isFault)
-            self.faultHandler(Fault::fromMessage(answer.message));
+            self.faultHandler(faultOf(answer));
         else
             self.resultHandler(answer.message);
     });

@@ -100,7 +100,7 @@ void PostingLoop::saveArticleAccount_FaultHander(const Fault& fault)
     if (!fault.isInDoubt())
         emit unbookedChanged(m_sale.lines);
     // A call that never left says nothing against the folio, and may simply be tried again.
-    if (fault.faultCode != Fault::MessageSend)
+    if (!fault.neverLeft())
         emit folioDoubted();
     stop();
 }

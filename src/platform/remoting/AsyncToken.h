@@ -7,6 +7,8 @@
 struct Answer {
     bool isFault = false;
     amf::Value message;
+    /// Made by this client, for a call that brought no answer of the server's.
+    bool isLocal = false;
 };
 
 /// The handle of one call. Its responders are told exactly once, and never before the call has returned.

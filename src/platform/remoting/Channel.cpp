@@ -8,7 +8,7 @@ namespace {
 
 Answer failure(const char* faultCode, const char* reason)
 {
-    return {true, messages::error(faultCode, reason)};
+    return {.isFault = true, .message = messages::error(faultCode, reason), .isLocal = true};
 }
 
 } // namespace

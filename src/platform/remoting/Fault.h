@@ -19,10 +19,14 @@ struct Fault {
     Text faultString;
     Text faultDetail;
     bool isErrorMessage = false;
+    /// Made by this client: the server's own faults may carry the same codes.
+    bool isLocal = false;
 
     static Fault fromMessage(const amf::Value& message);
     static Fault fromText(const QString& text) { return {.faultString = text}; }
 
+    /// True for a call that this client could not send, so the server never heard of it.
+    bool neverLeft() const { return isLocal && faultCode == MessageSend; }
     /// True when nobody can tell whether the server carried the call out.
     bool isInDoubt() const;
     /// The server's explanation, or the given text when it gave none.

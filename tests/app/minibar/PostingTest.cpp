@@ -150,8 +150,7 @@ TEST_F(Posting, WhatCertainlyWasNotBookedCanBeSubmittedAgainAtOnce)
         Mishap mishap;
         QString alert;
     } cases[]{{"listBySql", Mishap::fault("内部错误"), "错误: 未找到该费用代码"},
-              {"listBySql", Mishap::dropAfter(), failed},
-              {posting, Mishap::fault("unreachable", Fault::MessageSend), failed}};
+              {"listBySql", Mishap::dropAfter(), failed}};
     tap("line1/btnPlus");
     for (const auto& [operation, mishap, alert] : cases) {
         submitWith(mishap, operation);
@@ -159,6 +158,16 @@ TEST_F(Posting, WhatCertainlyWasNotBookedCanBeSubmittedAgainAtOnce)
         EXPECT_THAT(charges(), ElementsAre(drinks));
         EXPECT_EQ(text("lblTotalValue"), "56元");
     }
+    // The line closes while the beer's charge code is looked up, so its posting never leaves.
+    const size_t postings = sent(posting).size();
+    submitWith(Mishap::hold(), "listBySql");
+    server().setLineOpen(false);
+    server().release();
+    settle();
+    EXPECT_EQ(answer(), failed);
+    server().setLineOpen(true);
+    EXPECT_THAT(sent(posting), SizeIs(postings));
+    EXPECT_EQ(text("lblTotalValue"), "56元");
     tap("btnOK");
     EXPECT_THAT(charges(), ElementsAre(drinks, "3000000001 1001 44", crisps));
 }
