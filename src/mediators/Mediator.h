@@ -46,9 +46,14 @@ protected:
         return showing.call<D>(handledBy(result, fault, others));
     }
     template <typename D, typename M>
-    D write(ResultHandler<M> result, FaultHandler<M> fault, const Replies& others)
+    D write(ResultHandler<M> result, FaultHandler<M> fault, Failure failure, const Replies& others = {})
     {
-        return showing.write<D>(handledBy(result, fault, others));
+        return showing.write<D>(failure, handledBy(result, fault, others));
+    }
+    template <typename D, typename M>
+    D writeAtOnce(ResultHandler<M> result, FaultHandler<M> fault, Failure failure, const Replies& others = {})
+    {
+        return showing.writeAtOnce<D>(failure, handledBy(result, fault, others));
     }
 
     /// Subscribes to an application event for as long as the present showing lasts.

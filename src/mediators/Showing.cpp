@@ -90,6 +90,25 @@ Delegate::FaultCallback Showing::tellingTaken(Delegate::FaultCallback whileOn) c
     };
 }
 
+Delegate::FaultCallback Showing::tellingOutlived(Delegate::FaultCallback late) const
+{
+    // The person has logged out or lost the session meanwhile, and may take the change for done.
+    return [this, late = std::move(late)](const Fault& fault) {
+        if (fault.faultDetail == LoginConstant::SESSION_INVALID)
+            late({.faultCode = fault.faultCode}); // refused, for a reason that means nothing to the person
+        else if (const QString text = whatBecameOf(fault); !text.isEmpty())
+            showError(text);
+        else
+            late(fault);
+    };
+}
+
+void Showing::tellRefused(Delegate::Refusal why) const
+{
+    showError(why == Delegate::Refusal::Pending ? "上一操作尚未完成，本次操作未提交"
+                                                : "登录已失效，操作未提交");
+}
+
 void Showing::adopt(PopUp* popUp) const
 {
     if (popUp && isOn())

@@ -19,9 +19,23 @@ struct Replies {
     // After it has ended, when another showing of the same screen may well be on: leave the screen alone.
     Delegate::ResultCallback lateResult;
     Delegate::FaultCallback lateFault;
+};
 
-    /// A write's own words for a fault that brings no explanation.
-    QString failure;
+/// A write's own words for a fault that brings no explanation. Only a text that the compiler sees is not
+/// empty will do, so that no refusal can end in an empty alert.
+class Failure {
+public:
+    // NOLINTNEXTLINE(google-explicit-constructor): the words stand where the call is written
+    consteval Failure(const char* text)
+        : m_text(text)
+    {
+        if (text == nullptr || *text == '\0')
+            throw "a write needs its words for a refusal";
+    }
+    QString text() const { return QString::fromUtf8(m_text); }
+
+private:
+    const char* m_text;
 };
 
 /// The time from a view's appearing to its going. Timers, replies, pop-ups, the busy overlay and the write in
@@ -55,21 +69,23 @@ public:
         return delegate;
     }
     /// A delegate for a change on the server, which refuses its operation while another write of this showing
-    /// is in flight. However the write ends, the person is told, once: a fault that comes after the showing
-    /// has ended is shown with the server's explanation, or its `failure`, unless `lateFault` says otherwise;
-    /// a broken connection or a lost reply says whether the change was made, on whatever screen is shown.
+    /// is in flight. However the write ends, the person is told, once, and a refusal by the guard too: a
+    /// fault that comes after the showing has ended, or even after a logout, is shown with the server's
+    /// explanation, or the `failure`, unless `lateFault` says otherwise; a broken connection or a lost reply
+    /// says whether the change was made, on whatever screen is shown.
     template <typename D>
-    D write(Replies replies)
+    D write(Failure failure, Replies replies)
     {
-        Q_ASSERT(replies.lateFault || !replies.failure.isEmpty());
-        if (!replies.lateFault)
-            replies.lateFault = [this, failure = replies.failure](const Fault& fault) {
-                showFault(fault, failure);
-            };
-        D delegate = call<D>(replies);
-        delegate.takenCallback = tellingTaken(delegate.takenCallback);
+        D delegate = telling<D>(failure, std::move(replies));
         delegate.tokens = m_writes;
         return delegate;
+    }
+    /// The same for a change that goes out at once, even while another of this showing is on its way, and
+    /// tells its own outcome.
+    template <typename D>
+    D writeAtOnce(Failure failure, Replies replies)
+    {
+        return telling<D>(failure, std::move(replies));
     }
     bool isWriting() const { return !m_writes->isEmpty(); }
 
@@ -123,8 +139,21 @@ private:
                 callback(answer);
         };
     }
+    template <typename D>
+    D telling(Failure failure, Replies replies)
+    {
+        if (!replies.lateFault)
+            replies.lateFault = [this, failure](const Fault& fault) { showFault(fault, failure.text()); };
+        D delegate = call<D>(replies);
+        delegate.takenCallback = tellingTaken(delegate.takenCallback);
+        delegate.refused = [this](Delegate::Refusal why) { tellRefused(why); };
+        delegate.outlived = tellingOutlived(replies.lateFault);
+        return delegate;
+    }
     Delegate::FaultCallback afterHidingBusy(const Delegate::FaultCallback& callback) const;
     Delegate::FaultCallback tellingTaken(Delegate::FaultCallback whileOn) const;
+    Delegate::FaultCallback tellingOutlived(Delegate::FaultCallback late) const;
+    void tellRefused(Delegate::Refusal why) const;
 
     Beans m_beans;
     std::unique_ptr<QObject> m_lifetime;

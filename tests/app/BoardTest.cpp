@@ -392,6 +392,31 @@ TEST_F(Board, AQuestionSendsTheRoomsItNamedThoughAReloadCameBetween)
     EXPECT_THAT(sent("updateRoomSta").at(1), ElementsAre("104,", "R"));
 }
 
+TEST_F(Board, EveryConfirmedChangeGoesOutAtOnceAndTellsItsOwnOutcome)
+{
+    openBoard();
+    server().on("updateRoomSta", Mishap::hold());
+    server().on("updateRoomSta", Mishap::fault("夜审中").held());
+    select({"103"});
+    act("脏房");
+    answer();
+    select({"103", "104"});
+    act("干净房");
+    answer();
+    select({"104", "106"});
+    act("解除维修");
+    tap("popUp/干净");
+
+    EXPECT_THAT(sent("updateRoomSta"), ElementsAre(ElementsAre("103,", "D"), ElementsAre("104,", "R")));
+    EXPECT_THAT(sent("updateRoomStaOSForCancel"), ElementsAre(ElementsAre("106,", "R", "")));
+    EXPECT_THAT(alerts(), IsEmpty());
+    server().release();
+    settle();
+    EXPECT_THAT(alerts(), ElementsAre("错误: 夜审中"));
+    EXPECT_EQ(stateOf("103"), "D");
+    EXPECT_NE(stateOf("104"), "R");
+}
+
 TEST_F(Board, AFingerThatRestsThroughAReloadSelectsNoOtherRoom)
 {
     openBoard();

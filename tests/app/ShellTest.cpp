@@ -247,6 +247,36 @@ TEST_F(Shell, TheDescriptionIsSentWhenItsFieldIsLeft)
     EXPECT_THAT(books("select descript from workstation"), ElementsAre(QString(60, u'楼')));
 }
 
+TEST_F(Shell, TheServerKeepsTheLastDescriptionLeftThoughAnotherWasOnItsWay)
+{
+    constexpr auto update = "updateWorkStationDescript";
+    login();
+    tap("tabBar/设置");
+    const struct {
+        Mishap first;
+        QString typed;
+        QString typedNext;
+        QStringList told;
+    } cases[]{{Mishap::hold(), "一楼", "二楼", {}},
+              {Mishap::fault().held(), "三楼", "四楼", {"错误: 站点描述修改失败"}}};
+    for (const auto& [first, typed, typedNext, told] : cases) {
+        server().clearJournal();
+        server().on(update, first);
+        type("workStationTxt", typed);
+        tap("MoreView");
+        type("workStationTxt", typedNext);
+        tap("MoreView");
+        EXPECT_THAT(sent(update), SizeIs(1));
+        server().release();
+        settle();
+        EXPECT_EQ(alerts(), told);
+        answer();
+        EXPECT_THAT(sent(update), SizeIs(2));
+        EXPECT_THAT(books("select descript from workstation"), ElementsAre(typedNext));
+        EXPECT_EQ(text("workStationTxt"), typedNext);
+    }
+}
+
 TEST_F(Shell, TheDescriptionStopsAtItsLengthOnAWholeCharacter)
 {
     const QString longer = QString(31, u'楼') + QString("𠮷").repeated(20); // 71 units of UTF-16
@@ -268,9 +298,11 @@ TEST_F(Shell, AWorkstationWithoutADescriptionGetsOne)
 {
     server().execute("update workstation set descript = ''");
     login();
+    tap("tabBar/设置");
     EXPECT_THAT(sent("updateWorkStationDescript"), IsEmpty());
     wait(1s);
     EXPECT_THAT(books("select descript from workstation"), ElementsAre("Tavlo2024030512"));
+    EXPECT_EQ(text("workStationTxt"), "Tavlo2024030512");
 
     logout();
     server().execute("update workstation set descript = '三楼'");

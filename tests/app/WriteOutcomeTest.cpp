@@ -1,5 +1,6 @@
 #include "support/FormTest.h"
 
+#include "mediators/rooms/RoomScreenMediator.h"
 #include "platform/remoting/Fault.h"
 
 namespace {
@@ -18,6 +19,8 @@ struct Write {
     const char* operation;
     /// What the screen says when the server refuses, and says that it is closing its day.
     const char* refused;
+    /// What it says of a refusal that comes without a reason.
+    const char* failed;
     std::function<void(WriteOutcome&)> reach;
     std::function<void(WriteOutcome&)> send;
 };
@@ -46,6 +49,7 @@ protected:
 
 /// A tab page is left only for another, and stays on meanwhile.
 class LeftWrite : public WriteOutcome {};
+class LoggedOutWrite : public WriteOutcome {};
 
 void submitForm(WriteOutcome& test, bool asksFirst)
 {
@@ -56,7 +60,7 @@ void submitForm(WriteOutcome& test, bool asksFirst)
 
 /// Changes made on a screen that the person can leave while the change is on its way.
 const Write onScreens[]{
-    Write{"board", "updateRoomSta", "错误: 夜审中",
+    Write{"board", "updateRoomSta", "错误: 夜审中", "错误: 操作失败",
           [](WriteOutcome& test) {
               test.tap("房态图");
               test.tap("room_103");
@@ -66,27 +70,27 @@ const Write onScreens[]{
               test.tap("popUp/脏房");
               test.answer();
           }},
-    Write{"room", "updateRoomSta", "错误: 夜审中",
+    Write{"room", "updateRoomSta", "错误: 夜审中", "错误: 修改房态失败",
           [](WriteOutcome& test) { test.openForRoom("房态修改", "101"); },
           [](WriteOutcome& test) { test.tap("检查房"); }},
-    Write{"roomCheck", "updateRoomCheck", "错误: 夜审中",
+    Write{"roomCheck", "updateRoomCheck", "错误: 夜审中", "错误: 操作失败",
           [](WriteOutcome& test) {
               test.tap("tabBar/消息");
               test.tap(test.texts("MessageView").filter("查房:102").value(0));
               test.tap("查毕");
           },
           [](WriteOutcome& test) { test.tap("btnOK"); }},
-    Write{"deviceRepair", "saveRepairBase", "错误: 夜审中",
+    Write{"deviceRepair", "saveRepairBase", "错误: 夜审中", "错误: 保存报修失败",
           [](WriteOutcome& test) { test.openForRooms(MainView::DEVICE_REPAIR, {}); },
           [](WriteOutcome& test) { submitForm(test, false); }},
-    Write{"roomRepair", "saveRoomStaOS", "错误: 夜审中",
+    Write{"roomRepair", "saveRoomStaOS", "错误: 夜审中", "错误: 设置维修房/锁定房失败",
           [](WriteOutcome& test) { test.openForRooms(MainView::ROOM_REPAIR, "103,"); },
           [](WriteOutcome& test) { submitForm(test, true); }},
-    Write{"roomTemporary", "saveRoomStaTMP", "错误: 夜审中",
+    Write{"roomTemporary", "saveRoomStaTMP", "错误: 夜审中", "错误: 设置临时态失败",
           [](WriteOutcome& test) { test.openForRooms(MainView::ROOM_TEMPORARY, "103,"); },
           [](WriteOutcome& test) { submitForm(test, true); }},
     Write{"rental", "updateRentalForZiruVer", "失败: 归还失败，请联系前台处理.",
-          [](WriteOutcome& test) { test.openRental(); },
+          "失败: 归还失败，请联系前台处理.", [](WriteOutcome& test) { test.openRental(); },
           [](WriteOutcome& test) {
               test.tap("雨伞 × 1  使用中");
               test.tap("btnReturn");
@@ -94,7 +98,7 @@ const Write onScreens[]{
 };
 
 const Write onTabPages[]{
-    Write{"description", "updateWorkStationDescript", "错误: 夜审中",
+    Write{"description", "updateWorkStationDescript", "错误: 夜审中", "错误: 站点描述修改失败",
           [](WriteOutcome& test) { test.tap("tabBar/设置"); },
           [](WriteOutcome& test) {
               test.type("workStationTxt", test.text("workStationTxt") + "一");
@@ -107,6 +111,8 @@ const auto writeName = [](const auto& write) { return std::string(write.param.na
 INSTANTIATE_TEST_SUITE_P(OnScreens, WriteOutcome, testing::ValuesIn(onScreens), writeName);
 INSTANTIATE_TEST_SUITE_P(OnTabPages, WriteOutcome, testing::ValuesIn(onTabPages), writeName);
 INSTANTIATE_TEST_SUITE_P(, LeftWrite, testing::ValuesIn(onScreens), writeName);
+INSTANTIATE_TEST_SUITE_P(OnScreens, LoggedOutWrite, testing::ValuesIn(onScreens), writeName);
+INSTANTIATE_TEST_SUITE_P(OnTabPages, LoggedOutWrite, testing::ValuesIn(onTabPages), writeName);
 
 TEST_P(WriteOutcome, ALostLineSaysWhetherTheChangeWasMade)
 {
@@ -171,6 +177,33 @@ TEST_P(LeftWrite, AFailureIsToldWhereverThePersonIs)
     }
 }
 
+TEST_P(LoggedOutWrite, AFailureIsToldOnTheLoginViewOnce)
+{
+    const struct {
+        Mishap mishap;
+        const char* told; // none: the change was made, and a success goes without saying
+    } mishaps[]{
+        {Mishap::fault("夜审中").held(), write.refused},
+        {Mishap::dropBefore().held(), unknown},
+        {Mishap::fault(LoginConstant::SESSION_INVALID).held(), write.failed},
+        {Mishap::hold(), nullptr},
+    };
+    for (const auto& [mishap, told] : mishaps) {
+        write.reach(*this);
+        server().on(write.operation, mishap);
+        write.send(*this);
+        if (shows("btnBack"))
+            tap("btnBack");
+        logout();
+        server().release();
+        wait(30s);
+        EXPECT_TRUE(shows("LoginScreen"));
+        EXPECT_EQ(alerts(), told ? QStringList{told} : QStringList());
+        answer();
+        login();
+    }
+}
+
 class Silence : public AppTest {};
 
 TEST_F(Silence, AReadOnAPoorLineStaysSilent)
@@ -193,6 +226,39 @@ TEST_F(Silence, ALostSessionOnlyShowsTheLoginView)
     answer();
     EXPECT_TRUE(shows("LoginScreen"));
     EXPECT_THAT(alerts(), IsEmpty());
+}
+
+class Told : public FormTest {};
+
+TEST_F(Told, AChangeOnItsWayWhenTheSessionIsLostIsToldOnTheLoginView)
+{
+    login();
+    openForRoom("房态修改", "101");
+    server().on("updateRoomSta", Mishap::fault("夜审中").held());
+    tap("检查房");
+    server().expireSessions();
+    tap("btnBack");
+    tap("房态图"); // its load finds the session gone
+    ASSERT_TRUE(shows("LoginScreen"));
+    EXPECT_THAT(alerts(), IsEmpty());
+    server().release();
+    settle();
+    EXPECT_THAT(alerts(), ElementsAre("错误: 夜审中"));
+}
+
+TEST_F(Told, AWriteThatTheGuardRefusesSaysSo)
+{
+    login();
+    tap("tabBar/消息");
+    tap(texts("MessageView").filter("查房:102").value(0));
+    tap("查毕");
+    server().on("updateRoomCheck", Mishap::hold());
+    tap("btnOK");
+    ASSERT_FALSE(item("btnOK").isEnabled());
+    // As a stale binding or a second finger might, past the disabled button.
+    RoomScreenMediator::create(nullptr, nullptr)->OKButton_triggeredHander({});
+    EXPECT_THAT(alerts(), ElementsAre("错误: 上一操作尚未完成，本次操作未提交"));
+    EXPECT_THAT(server().calls("updateRoomCheck"), SizeIs(1));
 }
 
 } // namespace

@@ -34,8 +34,12 @@ Delegate::Delegate(QString dbName, ResultCallback result, FaultCallback fault)
 
 RequestHandle Delegate::call(const QString& operation, amf::List arguments) const
 {
-    if (ServiceLocator::getInstance().session_invalid || isRequesting())
+    const bool isSessionInvalid = ServiceLocator::getInstance().session_invalid;
+    if (isSessionInvalid || isRequesting()) {
+        if (refused)
+            refused(isSessionInvalid ? Refusal::SessionInvalid : Refusal::Pending);
         return nullptr;
+    }
     return send(service().call(operation, std::move(arguments), lane));
 }
 
@@ -52,8 +56,11 @@ RequestHandle Delegate::send(RequestHandle token) const
     token->responders.emplace_back([self = *this, login = ServiceLocator::getInstance().loginNumber()](
                                        const AsyncToken& call, const Answer& answer) {
         self.tokens->remove(call);
-        if (login != ServiceLocator::getInstance().loginNumber())
+        if (login != ServiceLocator::getInstance().loginNumber()) {
+            if (answer.isFault && self.outlived)
+                self.outlived(faultOf(answer));
             return;
+        }
         DateUtils::setLastTimestamp(answer.message["timestamp"].toNumber());
         if (answer.isFault)
             self.faultHandler(faultOf(answer));

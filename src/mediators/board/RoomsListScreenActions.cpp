@@ -86,9 +86,11 @@ void RoomsListScreenMediator::openDetail(const RoomList& rooms)
 
 ZiruVerFacadeDelegate RoomsListScreenMediator::change()
 {
-    return write<ZiruVerFacadeDelegate>(&RoomsListScreenMediator::updateRoomSta_ResultHander,
-                                        &RoomsListScreenMediator::updateRoomSta_FaultHandler,
-                                        {.taken = [this](const Fault&) { endAction(); }, .failure = failed});
+    // Each confirmed change goes out at once, beside any other on its way: the question closes on its first
+    // tap, so nothing here can be sent twice by one.
+    return writeAtOnce<ZiruVerFacadeDelegate>(&RoomsListScreenMediator::updateRoomSta_ResultHander,
+                                              &RoomsListScreenMediator::updateRoomSta_FaultHandler, failed,
+                                              {.taken = [this](const Fault&) { endAction(); }});
 }
 
 void RoomsListScreenMediator::updateRoomSta_ResultHander(const amf::Value&)

@@ -2,6 +2,12 @@
 
 #include "util/DateUtils.h"
 
+namespace {
+
+constexpr auto repairOrderFailed = "保存报修失败";
+
+} // namespace
+
 void DeviceRepairScreenMediator::viewAdded()
 {
     const bool hasOwnReasons = theModel.maintReasons && theModel.deptMaintReasons;
@@ -33,7 +39,7 @@ void DeviceRepairScreenMediator::submit()
     order.isRoom = "F";
     order.repairer = repairer(m_sms);
     save(&DeviceRepairScreenMediator::updateRoomRepair_ResultHander,
-         &DeviceRepairScreenMediator::updateRoomRepair_FaultHandler)
+         &DeviceRepairScreenMediator::updateRoomRepair_FaultHandler, repairOrderFailed)
         .saveRepairBase(order, repairType);
 }
 
@@ -44,5 +50,5 @@ void DeviceRepairScreenMediator::updateRoomRepair_ResultHander(const amf::Value&
 
 void DeviceRepairScreenMediator::updateRoomRepair_FaultHandler(const Fault& fault)
 {
-    showing.showFault(fault, "保存报修失败");
+    showing.showFault(fault, repairOrderFailed);
 }

@@ -43,10 +43,10 @@ protected:
     /// The delegate for the form's one write. Its failure is reported even after the form was left, since the
     /// user would take the work for done.
     template <typename M>
-    ZiruVerFacadeDelegate save(ResultHandler<M> result, FaultHandler<M> fault,
+    ZiruVerFacadeDelegate save(ResultHandler<M> result, FaultHandler<M> fault, Failure failure,
                                Delegate::ResultCallback lateResult = {})
     {
-        return write<ZiruVerFacadeDelegate>(result, fault,
+        return write<ZiruVerFacadeDelegate>(result, fault, failure,
                                             {.lateResult = std::move(lateResult),
                                              .lateFault = std::bind_front(fault, static_cast<M*>(this))});
     }

@@ -25,6 +25,8 @@ RepairBase withStateChange(RepairBase order, const RoomStaChg& change)
     return order;
 }
 
+constexpr auto repairStateFailed = "设置维修房/锁定房失败";
+
 } // namespace
 
 RoomRepairScreenMediator::RoomRepairScreenMediator(const Beans& beans)
@@ -102,7 +104,7 @@ void RoomRepairScreenMediator::ooRmSure_triggered_hander()
 ZiruVerFacadeDelegate RoomRepairScreenMediator::delegate()
 {
     return save(&RoomRepairScreenMediator::updateRoomStaOS_ResultHander,
-                &RoomRepairScreenMediator::updateRoomStaOS_FaultHandler,
+                &RoomRepairScreenMediator::updateRoomStaOS_FaultHandler, repairStateFailed,
                 [this](const amf::Value&) { theModel.roomStr.clear(); });
 }
 
@@ -115,5 +117,5 @@ void RoomRepairScreenMediator::updateRoomStaOS_ResultHander(const amf::Value&)
 void RoomRepairScreenMediator::updateRoomStaOS_FaultHandler(const Fault& fault)
 {
     theModel.roomStr.clear();
-    showing.showFault(fault, "设置维修房/锁定房失败");
+    showing.showFault(fault, repairStateFailed);
 }

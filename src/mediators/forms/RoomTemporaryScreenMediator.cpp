@@ -2,6 +2,12 @@
 
 #include "util/DateUtils.h"
 
+namespace {
+
+constexpr auto temporaryStateFailed = "设置临时态失败";
+
+} // namespace
+
 void RoomTemporaryScreenMediator::viewAdded()
 {
     takeRooms();
@@ -34,8 +40,9 @@ void RoomTemporaryScreenMediator::tmpRmSure_triggered_hander()
 {
     if (!check())
         return;
-    const ZiruVerFacadeDelegate delegate = save(&RoomTemporaryScreenMediator::updateRoomSta_ResultHander,
-                                                &RoomTemporaryScreenMediator::updateRoomSta_FaultHandler);
+    const ZiruVerFacadeDelegate delegate =
+        save(&RoomTemporaryScreenMediator::updateRoomSta_ResultHander,
+             &RoomTemporaryScreenMediator::updateRoomSta_FaultHandler, temporaryStateFailed);
     if (m_filesRepairOrder) {
         RepairBase order = repairOrder();
         order.sdatetime = order.edatetime = DateUtils::bizDate();
@@ -55,5 +62,5 @@ void RoomTemporaryScreenMediator::updateRoomSta_ResultHander(const amf::Value&)
 void RoomTemporaryScreenMediator::updateRoomSta_FaultHandler(const Fault& fault)
 {
     theModel.roomStr.clear();
-    showing.showFault(fault, "设置临时态失败");
+    showing.showFault(fault, temporaryStateFailed);
 }

@@ -9,6 +9,7 @@ namespace {
 
 constexpr auto returned = "O";
 constexpr auto queryFailed = "查询失败.";
+constexpr auto returnFailed = "归还失败，请联系前台处理.";
 
 } // namespace
 
@@ -33,7 +34,7 @@ void RentalListViewMediator::returnButton_triggreHander()
         return showing.showMessage(MessageBoxEvent::WARN, "请选择使用中的记录操作.");
     write<ZiruVerFacadeDelegate>(
         &RentalListViewMediator::updateRentalSuccess, &RentalListViewMediator::updateRentalFault,
-        {.lateFault = std::bind_front(&RentalListViewMediator::updateRentalFault, this)})
+        returnFailed, {.lateFault = std::bind_front(&RentalListViewMediator::updateRentalFault, this)})
         .updateRentalForZiruVer(UserManager::getHotelGroupId(), UserManager::getHotelId(),
                                 (*rental)["id"].toNumber(), returned);
 }
@@ -47,5 +48,5 @@ void RentalListViewMediator::updateRentalSuccess(const amf::Value&)
 
 void RentalListViewMediator::updateRentalFault(const Fault&)
 {
-    showing.showMessage(MessageBoxEvent::FATAL, "归还失败，请联系前台处理.");
+    showing.showMessage(MessageBoxEvent::FATAL, returnFailed);
 }

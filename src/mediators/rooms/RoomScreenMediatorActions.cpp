@@ -94,8 +94,7 @@ void RoomScreenMediator::confirmState(const QString& kind, const QString& sta)
 ZiruVerFacadeDelegate RoomScreenMediator::stateChange()
 {
     return write<ZiruVerFacadeDelegate>(&RoomScreenMediator::updateRoomSta_ResultHander,
-                                        &RoomScreenMediator::updateRoomSta_FaultHandler,
-                                        {.failure = stateChangeFailed});
+                                        &RoomScreenMediator::updateRoomSta_FaultHandler, stateChangeFailed);
 }
 
 void RoomScreenMediator::updateRoomSta_ResultHander(const amf::Value&)
@@ -153,8 +152,7 @@ void RoomScreenMediator::OKButton_triggeredHander(const QString& remark)
 ZiruVerFacadeDelegate RoomScreenMediator::checkStep()
 {
     return write<ZiruVerFacadeDelegate>(&RoomScreenMediator::updateRoomCheck_ResultHander,
-                                        &RoomScreenMediator::updateRoomCheck_FaultHander,
-                                        {.failure = checkStepFailed});
+                                        &RoomScreenMediator::updateRoomCheck_FaultHander, checkStepFailed);
 }
 
 void RoomScreenMediator::updateRoomCheck_ResultHander(const amf::Value&)

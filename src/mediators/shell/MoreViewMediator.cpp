@@ -1,6 +1,7 @@
 #include "MoreViewMediator.h"
 
 #include "business/delegates/WorkStationStatusFacadeDelegate.h"
+#include "events/ActionEvent.h"
 #include "events/EventTypes.h"
 #include "util/UserManager.h"
 
@@ -10,11 +11,21 @@ constexpr auto updateFailed = "站点描述修改失败";
 
 } // namespace
 
+void MoreViewMediator::viewAdded()
+{
+    refresh();
+    // Named by the navigator a moment after the login, when the workstation had no description.
+    whileShown(ActionEvent::WORKSTATION_DESCRIBED, [this] {
+        if (m_description == m_held)
+            refresh();
+    });
+}
+
 void MoreViewMediator::refresh()
 {
     if (theModel.workStationDescript.isEmpty())
         theModel.workStationDescript = UserManager::getWorkStationDescript();
-    m_description = theModel.workStationDescript.str();
+    m_held = m_description = theModel.workStationDescript.str();
     emit descriptionChanged();
 }
 
@@ -24,24 +35,38 @@ void MoreViewMediator::workStationTxt_focusOutHander()
         return;
     if (m_description.isEmpty())
         return refresh();
-    // A description typed while another is on its way is sent at the next focus change.
-    showing
-        .write<WorkStationStatusFacadeDelegate>(
-            {.result = [this, sent = m_description](const amf::Value&) { update_successHander(sent); },
-             .fault = std::bind_front(&MoreViewMediator::update_FaultHandler, this),
-             .failure = updateFailed})
-        .describeOwnWorkStation(m_description);
+    // The server keeps the last one sent, so a description left while another is on its way goes after it.
+    m_leftWhileSending = showing.isWriting();
+    if (!m_leftWhileSending)
+        send(m_description);
+}
+
+void MoreViewMediator::send(const QString& description)
+{
+    const Replies replies{
+        .result = [this, description](const amf::Value&) { update_successHander(description); },
+        .fault = [this, description](const Fault& fault) { update_FaultHandler(fault, description); }};
+    showing.write<WorkStationStatusFacadeDelegate>(updateFailed, replies).describeOwnWorkStation(description);
 }
 
 void MoreViewMediator::update_successHander(const QString& sent)
 {
     // Not what the field holds now: whatever has been typed since is still to be sent.
+    m_held = sent;
     theModel.workStationDescript = sent;
+    sendWhatWasLeft(sent);
 }
 
-void MoreViewMediator::update_FaultHandler(const Fault& detail)
+void MoreViewMediator::update_FaultHandler(const Fault& detail, const QString& sent)
 {
     showing.showFault(detail, updateFailed);
+    sendWhatWasLeft(sent);
+}
+
+void MoreViewMediator::sendWhatWasLeft(const QString& sent)
+{
+    if (std::exchange(m_leftWhileSending, false) && m_description != sent)
+        workStationTxt_focusOutHander();
 }
 
 void MoreViewMediator::logoutHandler()

@@ -20,11 +20,17 @@ signals:
     void descriptionChanged();
 
 private:
-    void viewAdded() override { refresh(); }
+    void viewAdded() override;
 
     void refresh();
+    void send(const QString& description);
     void update_successHander(const QString& sent);
-    void update_FaultHandler(const Fault& detail);
+    void update_FaultHandler(const Fault& detail, const QString& sent);
+    void sendWhatWasLeft(const QString& sent);
 
+    /// What the field holds.
     QString m_description;
+    /// The model's description as the field last showed it; while the field holds it, nobody has typed.
+    QString m_held;
+    bool m_leftWhileSending = false;
 };
