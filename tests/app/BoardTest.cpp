@@ -349,7 +349,9 @@ TEST_F(Board, AFailedLoadTakesTheOverlayAway)
     server().on("findRealTimeRoomSta", Mishap::fault("x"));
     tap("房态图");
     EXPECT_EQ(answer(), "错误: 查询最新房态失败");
-    EXPECT_FALSE(isBusy() || shows("room_101"));
+    EXPECT_FALSE(isBusy());
+    EXPECT_EQ(tab("all"), "所有\n120") << "the rooms that came with the login";
+    EXPECT_TRUE(shows("room_101"));
 
     back();
     server().on("findRealTimeRoomSta", Mishap::hold());
@@ -357,6 +359,22 @@ TEST_F(Board, AFailedLoadTakesTheOverlayAway)
     EXPECT_TRUE(isBusy());
     wait(30s);
     EXPECT_FALSE(isBusy());
+}
+
+TEST_F(Board, AFailedReloadKeepsShowingTheRoomsThatItsTabsCount)
+{
+    openBoard();
+    const QString all = tab("all");
+    for (const auto& [mishap, told] :
+         {std::pair(Mishap::dropAfter(), QStringList()), {Mishap::fault("x"), {"错误: 查询最新房态失败"}}}) {
+        back();
+        server().on("findRealTimeRoomSta", mishap);
+        tap("房态图");
+        EXPECT_EQ(alerts(), told);
+        answer();
+        EXPECT_EQ(tab("all"), all);
+        EXPECT_TRUE(shows("room_101") && shows("room_109"));
+    }
 }
 
 TEST_F(Board, AnEmptyReplyKeepsTheRoomsAndAPageWithoutRoomsEmptiesTheBoard)

@@ -229,11 +229,13 @@ TEST_F(Room, OneChangeIsInFlightAndAnyOutcomeAllowsTheNext)
 
     server().on("updateRoomSta", Mishap::fault("夜审中"));
     server().on("updateRoomSta", Mishap::fault());
+    const QString guests = text("txtInfo");
     tap("检查房");
     EXPECT_EQ(answer(), "错误: 夜审中");
-    EXPECT_FALSE(shows("txtInfo"));
     tap("检查房");
     EXPECT_EQ(answer(), "错误: 修改房态失败");
+    EXPECT_TRUE(shows("txtInfo"));
+    EXPECT_EQ(text("txtInfo"), guests) << "a refusal leaves the guests in sight";
 
     server().on("updateRoomSta", Mishap::hold());
     tap("检查房");

@@ -40,7 +40,8 @@ void RoomsListScreenMediator::refresh()
 {
     call<ZiruVerFacadeDelegate>(&RoomsListScreenMediator::findRealTimeRoomSta_ResultHandler,
                                 &RoomsListScreenMediator::findRealTimeRoomSta_FaultHandler,
-                                {.lateResult = std::bind_front(&RoomsListScreenMediator::takeRooms, this)})
+                                {.taken = [this](const Fault&) { showHeldRooms(); },
+                                 .lateResult = std::bind_front(&RoomsListScreenMediator::takeRooms, this)})
         .findRealTimeRoomSta(theModel);
 }
 
@@ -54,6 +55,11 @@ void RoomsListScreenMediator::findRealTimeRoomSta_ResultHandler(const amf::Value
 {
     showing.hideBusy();
     takeRooms(detail);
+    showHeldRooms();
+}
+
+void RoomsListScreenMediator::showHeldRooms()
+{
     calcRmNum();
     m_tabs.reopen();
 }
@@ -62,6 +68,7 @@ void RoomsListScreenMediator::findRealTimeRoomSta_FaultHandler(const Fault&)
 {
     showing.hideBusy();
     showing.showError("查询最新房态失败");
+    showHeldRooms(); // until a reply replaces them, so that the tiles and the counts agree
 }
 
 void RoomsListScreenMediator::calcRmNum()
