@@ -55,6 +55,7 @@ public:
     QList<SearchData> getSearchHistory() const;
     void setSearchHistory(const SearchData& data);
 
+    /// Holds also whether the keyring may still hold a password ("keptPassword"), which `LoginManager` keeps.
     LocalStore so;
 
 private:

@@ -34,7 +34,7 @@ GameProvider::GameProvider(Device& device)
     : m_soController(device.storageFolder(), m_theModel)
     , m_beans{m_dispatcher, m_viewManager, device, m_theModel, m_soController, m_gameController}
 {
-    LoginManager::getInstance().setSecretStore(&device.secretStore());
+    LoginManager::getInstance().setSecretStore(&device.secretStore(), &m_soController.so);
 
     addMediators<ProgressViewMediator, LoginScreenMediator, HotelListScreenMediator>();
     addMediators<NavigatorViewMediator, SubMainViewMediator, HomeViewMediator, MessageViewMediator,
@@ -48,7 +48,7 @@ GameProvider::GameProvider(Device& device)
 
 GameProvider::~GameProvider()
 {
-    LoginManager::getInstance().setSecretStore(nullptr);
+    LoginManager::getInstance().setSecretStore(nullptr, nullptr);
 }
 
 void GameProvider::postConstruct()

@@ -12,6 +12,14 @@ void LoginManager::setUrl(const Text& url)
     m_url = url.isEmpty() || url.str().endsWith('/') ? url : url.str() + '/';
 }
 
+void LoginManager::setSecretStore(SecretStore* store, LocalStore* settings)
+{
+    m_secretStore = store;
+    m_settings = settings;
+    // Stored as a flag of the settings: its name followed by "1" or "0".
+    m_mayHoldSecret = settings && settings->value(KEPT_PASSWORD).toString() == QString(KEPT_PASSWORD) + '1';
+}
+
 void LoginManager::loadInfos(const std::optional<QStringList>& args, bool invoked)
 {
     isInvoked = invoked;
@@ -23,8 +31,12 @@ void LoginManager::loadInfos(const std::optional<QStringList>& args, bool invoke
     for (const QString& option : *args)
         applyOption(QStringView(option).left(3), option.mid(3).trimmed());
     m_storedFor = m_username;
-    m_mayHoldSecret = m_mayHoldSecret || keepSave == KEEP_USER_AND_PWD;
-    if (keepSave != KEEP_USER_AND_PWD || !m_storedPassword.isNone() || !m_secretStore)
+    if (!m_secretStore)
+        return;
+    if (keepSave != KEEP_USER_AND_PWD)
+        return forgetSecret(++m_secretRequests); // one that an earlier run could not remove
+    setMayHoldSecret(true);
+    if (!m_storedPassword.isNone())
         return;
 
     m_secretStore->read([this, request = ++m_secretRequests](const Text& secret) {
@@ -81,7 +93,7 @@ void LoginManager::keepPassword()
     if (keepSave != KEEP_USER_AND_PWD)
         return forgetSecret(request);
 
-    m_mayHoldSecret = true;
+    setMayHoldSecret(true); // before the keyring has it, or a run that ends at once would not know
     m_secretStore->write(password.str(), [this, request, secret = password](bool stored) {
         if (request != m_secretRequests)
             return;
@@ -96,9 +108,15 @@ void LoginManager::forgetSecret(int request)
 {
     if (!m_mayHoldSecret)
         return;
-    // A removal that failed is tried again at the next login.
+    // A removal that failed is tried again at the next login, or at the next start.
     m_secretStore->remove([this, request](bool removed) {
         if (removed && request == m_secretRequests)
-            m_mayHoldSecret = false;
+            setMayHoldSecret(false);
     });
+}
+
+void LoginManager::setMayHoldSecret(bool mayHold)
+{
+    if (std::exchange(m_mayHoldSecret, mayHold) != mayHold && m_settings)
+        m_settings->setValue(KEPT_PASSWORD, KEPT_PASSWORD + QString(mayHold ? "1" : "0"));
 }

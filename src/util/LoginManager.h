@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/container/Singleton.h"
+#include "platform/device/LocalStore.h"
 #include "platform/device/SecretStore.h"
 
 #include <QObject>
@@ -15,9 +16,12 @@ public:
     static constexpr int KEEP_USER_ONLY = 1;
     static constexpr int KEEP_USER_AND_PWD = 2;
 
-    void setSecretStore(SecretStore* store) { m_secretStore = store; }
+    /// The keyring, and the settings in which each run leaves to the next whether the keyring may still hold
+    /// a password, so that one that a run could not remove is removed at the next start.
+    void setSecretStore(SecretStore* store, LocalStore* settings);
 
-    /// Reads options such as "-u=HK1", then asks the secret store for the password if one is to be kept.
+    /// Reads options such as "-u=HK1", then asks the secret store for the password if one is to be kept, or
+    /// removes one that may still be there if none is.
     void loadInfos(const std::optional<QStringList>& args, bool isInvoked);
     QString toString() const;
     /// Stores the password when the user asked for that, and removes the stored one otherwise.
@@ -46,13 +50,18 @@ signals:
 private:
     void applyOption(QStringView key, const QString& value);
     void forgetSecret(int request);
+    void setMayHoldSecret(bool mayHold);
+
+    static constexpr auto KEPT_PASSWORD = "keptPassword";
 
     SecretStore* m_secretStore = nullptr;
+    LocalStore* m_settings = nullptr;
     Text m_username;
     Text m_url;
     Text m_storedPassword;
     Text m_storedFor;
     int m_secretRequests = 0; // only the answer to the latest counts
-    // Most people keep no password, and their logins need not wake the keyring to remove none.
+    // Most people keep no password, and their logins and starts need not wake the keyring to remove none. The
+    // settings carry it from one run to the next.
     bool m_mayHoldSecret = false;
 };

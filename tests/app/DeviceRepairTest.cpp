@@ -145,11 +145,23 @@ TEST_F(DeviceRepair, AHeldArrowRepeatsUntilItsOwnFingerLifts)
 
 TEST_F(DeviceRepair, APastedReporterStopsAtItsLengthOnAWholeCharacter)
 {
+    // As a person sees them: a flag is two letters, a family three people joined.
+    const QString flag = "🇨🇳", family = "👨‍👩‍👧";
+    const std::pair<QString, QString> pastes[]{
+        {"王" + QString("𠮷").repeated(12), "王" + QString("𠮷").repeated(9)}, // 25 units of UTF-16
+        {"王" + flag.repeated(5), "王" + flag.repeated(4)},
+        {QString(13, u'王') + family, QString(13, u'王')},
+        {QString(19, u'王') + "e\u0301", QString(19, u'王')},
+    };
     open();
-    tap("txtReporter");
-    input("王" + QString("𠮷").repeated(12)); // 25 units of UTF-16
-    tap("btnOK");
-    EXPECT_THAT(books("select reporter from repair"), ElementsAre("王" + QString("𠮷").repeated(9)));
+    for (const auto& [pasted, kept] : pastes) {
+        tap("txtReporter");
+        input(pasted);
+        tap("btnOK");
+        answer();
+        EXPECT_THAT(books("select reporter from repair order by rowid desc limit 1"), ElementsAre(kept));
+        tap("设备报修");
+    }
 }
 
 TEST_F(DeviceRepair, FieldsStopAtTheirLengthWithoutLosingWhatWasThere)

@@ -253,6 +253,27 @@ TEST_F(Login, RemembersThePasswordInTheSecretStoreOnly)
     EXPECT_EQ(text("txtUsername") + password(), "");
 }
 
+TEST_F(Login, APasswordThatTheKeyringWouldNotGiveUpIsRemovedAtTheNextStart)
+{
+    rememberHotel();
+    start();
+    tap("chkSavePwd");
+    login("hk1");
+    start();
+    tap("chkSavePwd");
+    device.canRemove = false;
+    tap("btnLogin");
+    EXPECT_TRUE(shows("HomeView"));
+    ASSERT_EQ(device.secret, "123456");
+
+    device.canRemove = true;
+    start();
+    EXPECT_TRUE(device.secret.isNone());
+    const int removals = device.removals;
+    start();
+    EXPECT_EQ(device.removals, removals);
+}
+
 TEST_F(Login, NeverOffersAPasswordThatWasOnlyTyped)
 {
     login();

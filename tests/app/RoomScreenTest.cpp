@@ -258,6 +258,7 @@ TEST_F(Room, AFailedLookupLeavesWhatTheOthersFound)
         {tipLookup, Mishap::answer({}), "no alert", cleanEntries + folioEntries},
         {stateLookup, Mishap::fault("x"), "错误: 查询实时房态失败", folioEntries},
         {stateLookup, Mishap::answer({}), "错误: 查询实时房态失败", folioEntries},
+        {stateLookup, Mishap::dropBefore(), "no alert", folioEntries},
         {folioLookup, Mishap::fault("夜审中"), "错误: 夜审中", cleanEntries},
         {folioLookup, Mishap::fault(), "错误: 查找登记单失败", cleanEntries},
         {folioLookup, Mishap::answer({}), "no alert", cleanEntries},

@@ -5,11 +5,26 @@
 #include "support/Waiting.h"
 #include "util/EncodeAndDecode.h"
 
+#include <QTemporaryDir>
+
 namespace {
 
 class LoginLine : public testing::Test {
 protected:
-    LoginLine() { login.setSecretStore(&device.secretStore()); }
+    LoginLine() { wire(); }
+    ~LoginLine() override { login.setSecretStore(nullptr, nullptr); }
+
+    /// As the start of a run: only what reached the settings and the keyring counts.
+    void wire()
+    {
+        settings.emplace(folder.path(), "settings");
+        login.setSecretStore(&device.secretStore(), &*settings);
+    }
+    void restart(const QString& line)
+    {
+        wire();
+        load(line);
+    }
 
     void load(const QString& line)
     {
@@ -26,6 +41,8 @@ protected:
     }
 
     TestDevice device;
+    QTemporaryDir folder;
+    std::optional<LocalStore> settings;
     LoginManager& login = LoginManager::getInstance();
 };
 
@@ -100,6 +117,30 @@ TEST_F(LoginLine, WakesTheKeyringToRemoveAPasswordOnlyWhenOneMayBeKept)
     load("-u=hk1 -s=2");
     keep(LoginManager::KEEP_NOTHING, "typed");
     EXPECT_EQ(device.secret, Text());
+}
+
+TEST_F(LoginLine, APasswordThatCouldNotBeRemovedIsRemovedAtTheNextStart)
+{
+    for (const bool keptInThisRun : {false, true}) {
+        if (keptInThisRun) {
+            keep(LoginManager::KEEP_USER_AND_PWD, "kept");
+        } else {
+            // As settings from before the keyring's state was in them: only the line tells of a kept
+            // password.
+            device.secret = "kept";
+            restart("-u=hk1 -s=2");
+        }
+        device.canRemove = false;
+        keep(LoginManager::KEEP_NOTHING, "typed");
+        device.canRemove = true;
+        ASSERT_EQ(device.secret, "kept");
+
+        restart("-u=hk1 -s=0");
+        EXPECT_EQ(device.secret, Text()) << "the run that could not remove it took the task along";
+    }
+    const int removals = device.removals;
+    restart("-u=hk1 -s=0");
+    EXPECT_EQ(device.removals, removals) << "a start woke the keyring with nothing to remove";
 }
 
 TEST_F(LoginLine, ReadsBackFromItsStoredFormEvenWhenThatIsBrokenIntoLines)

@@ -2,8 +2,8 @@
 
 #include <QJsonObject>
 
-/// A key-value store in one JSON file. Every write replaces the file in one step, so a kill at any moment
-/// leaves either the old content or the new.
+/// A key-value store in one JSON file. Every write replaces the file in one step, so a kill or a power cut at
+/// any moment leaves either the old content or the new.
 class LocalStore {
 public:
     /// A file that cannot be read is set aside under another name, and the store starts empty.
@@ -15,6 +15,7 @@ public:
     bool setValue(const QString& key, const QJsonValue& value);
 
 private:
+    void clearLeftovers() const;
     bool setAside() const;
 
     QString m_path;

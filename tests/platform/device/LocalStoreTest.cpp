@@ -4,7 +4,24 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <dlfcn.h>
 #include <sys/resource.h>
+
+namespace {
+
+std::function<void(const QString& path)> onSync;
+
+} // namespace
+
+/// Every fsync of this test program passes here on its way to the system, so that a test can see what reached
+/// the disk, and when.
+extern "C" int fsync(int descriptor)
+{
+    static const auto system = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    if (onSync)
+        onSync(QFileInfo("/proc/self/fd/" + QString::number(descriptor)).symLinkTarget());
+    return system(descriptor);
+}
 
 namespace {
 
@@ -83,4 +100,38 @@ TEST_F(Store, SurvivesAKillInTheMiddleOfAWriteAndRightAfterOne)
     }
     EXPECT_EXIT((open().setValue("hotel", "H003"), die(0)), testing::KilledBySignal(SIGKILL), "");
     EXPECT_EQ(stored("hotel"), "H003");
+}
+
+TEST_F(Store, AWriteIsOnTheDiskOnceItReturns)
+{
+    // The copy's content is synced by the commit; what is left is the folder that names it.
+    QStringList folderSyncs;
+    onSync = [this, &folderSyncs](const QString& path) {
+        if (path == QFileInfo(folder.path()).canonicalFilePath())
+            folderSyncs.append(stored("hotel"));
+    };
+    const bool isWritten = open().setValue("hotel", "H001");
+    onSync = {};
+    EXPECT_TRUE(isWritten);
+    EXPECT_THAT(folderSyncs, testing::Contains("H001"));
+}
+
+TEST_F(Store, ClearsTheCopiesThatAKilledWriteLeftBehind)
+{
+    const auto write = [this](const QString& name, const QByteArray& content) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    ASSERT_TRUE(open().setValue("hotel", "H001"));
+    write("settings.json.jblNgp", R"({"hotel": "H002"})");
+    write("settings.json.AbCdEf", R"({"hot)"); // where the system cannot make a nameless copy
+    const QStringList others{"other.json.jblNgp", "settings.json.damaged", "settings.json.damaged2",
+                             "settings.json.jbl-gp", "settings.json.jblNgpq"};
+    for (const QString& name : others)
+        write(name, "{}");
+
+    EXPECT_EQ(stored("hotel"), "H001");
+    QStringList left = QDir(folder.path()).entryList(QDir::Files);
+    EXPECT_THAT(left, testing::UnorderedElementsAreArray(others + QStringList{"settings.json"}));
 }
