@@ -190,3 +190,34 @@ TEST_F(StraightRead, MembersOfEveryKindConvertAsFromAValue)
         expectSameEitherWay(bytes, fault);
     }
 }
+
+TEST_F(StraightRead, APriceOfMinusZeroOrANegativeNaNComesBackToTheBit)
+{
+    const auto article = [](const char* bits) {
+        return object("com.velmora.entity.CodeArticle", {"code", "price"}, text("A1") + hex(bits));
+    };
+    for (const char* price : {"05 8000000000000000", "05 fff8000000000001", "05 7ff8000000000001"}) {
+        SCOPED_TRACE(price);
+        const QByteArray bytes = article(price);
+        expectSameEitherWay(bytes, "");
+        EXPECT_EQ(written(read(bytes, amf::Reader::Records::Typed).first), bytes);
+    }
+}
+
+// A reply may claim a million items, each a single byte, and bring the bytes for them after the list.
+TEST_F(StraightRead, AListMakesRoomOnlyForTheRecordsThatComeInIt)
+{
+    const int count = 100'000;
+    const QByteArray nulls = collection(0, {}).chopped(3) + written(Value::array(amf::List(count)));
+    const QByteArray longText = written(QString(400'000, 'x'));
+    const std::pair<const char*, QByteArray> cases[]{
+        {"nulls", page({"rtrs"}, nulls)},
+        {"nulls, and a long member after them", page({"rtrs", "remark"}, nulls + longText)},
+    };
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        const auto rooms = amf::toRecord<RealTimeRoomStaPag>(amf::Reader(bytes).readValue())->rtrs.value();
+        EXPECT_TRUE(rooms.isEmpty());
+        EXPECT_LE(rooms.capacity() * qsizetype(sizeof(RealTimeRoomSta)), bytes.size());
+    }
+}
