@@ -221,3 +221,22 @@ TEST_F(StraightRead, AListMakesRoomOnlyForTheRecordsThatComeInIt)
         EXPECT_LE(rooms.capacity() * qsizetype(sizeof(RealTimeRoomSta)), bytes.size());
     }
 }
+
+// Some servers send every id as an integer: a board of such rooms keeps its records and no member beside
+// them.
+TEST_F(StraightRead, IdsThatComeAsIntegersAreReadInLine)
+{
+    const QByteArray bytes = page({"rtrs"}, collection(2, room({"rmno", "id"}, text("0101") + hex("0405"))
+                                                              + hex("0a09") + text("0102") + hex("0407")));
+    expectSameEitherWay(bytes, "");
+    const Value typed = amf::Reader(bytes).readValue();
+    const auto& board = dynamic_cast<const amf::TypedRecord<RealTimeRoomStaPag>&>(*typed.record());
+    ASSERT_EQ(board.remains.kept.size(), 1U);
+    const amf::KeptRecords& rooms = *board.remains.kept.front().second.ofItems;
+    ASSERT_EQ(rooms.size(), 2U);
+    for (const auto& [record, remains] : rooms) {
+        EXPECT_TRUE(remains.kept.empty());
+        EXPECT_TRUE(remains.cameAsInteger(1));
+    }
+    EXPECT_EQ(amf::toRecord<RealTimeRoomStaPag>(typed)->rooms().at(1).id, 7);
+}
