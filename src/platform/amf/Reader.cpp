@@ -56,6 +56,13 @@ void registerRecord(const QString& previousName, const QString& className, const
         records.kinds.insert(className, &kind);
 }
 
+qsizetype registeredRecordCount()
+{
+    Registry& records = registry();
+    const std::lock_guard lock(records.mutex);
+    return records.kinds.size();
+}
+
 QString decodeText(QByteArrayView bytes)
 {
     if (bytes.size() == 1 && quint8(bytes[0]) < 0x80)

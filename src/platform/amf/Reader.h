@@ -323,5 +323,7 @@ public:
 /// From then on, objects of that class are read into the record. A kind registered again under another name
 /// leaves the first.
 void registerRecord(const QString& previousName, const QString& className, const RecordKind& kind);
+/// How many class names are read into records.
+qsizetype registeredRecordCount();
 
 } // namespace amf
