@@ -57,7 +57,19 @@ public:
 /// Objects of a registered class become records as they are read; the public parts below are what a record's
 /// reading is made of, and each one keeps the limits of the whole.
 class Reader {
-    struct Referable;
+    /// Small plain data, so that a table of thousands grows by copying few bytes.
+    struct Referable {
+        enum class Held : quint8 { Nothing, Value, Date, Record, List }; // nothing while it is being read
+        Held held = Held::Nothing;
+        quint8 height = 0; // at most the depth limit
+        ListForm form = ListForm::Array;
+        qint32 weight = 0; // at most the weight limit
+        qint32 item = 0;   // the record of the recall, or in the values
+        union {
+            const Recall* recall = nullptr;
+            double date;
+        };
+    };
     class Values;
 
 public:
@@ -295,20 +307,6 @@ private:
     qint64 m_weight = 0;
     int m_depth = 0;
     int m_deepest = 0;
-};
-
-/// Small plain data, so that a table of thousands grows by copying few bytes.
-struct Reader::Referable {
-    enum class Held : quint8 { Nothing, Value, Date, Record, List }; // nothing while it is being read
-    Held held = Held::Nothing;
-    quint8 height = 0; // at most the depth limit
-    ListForm form = ListForm::Array;
-    qint32 weight = 0; // at most the weight limit
-    qint32 item = 0;   // the record of the recall, or in the values
-    union {
-        const Recall* recall = nullptr;
-        double date;
-    };
 };
 
 /// A record that the reader fills straight from the bytes, known by the class name under which it travels.
