@@ -104,7 +104,20 @@ Value toValue(const std::optional<T>& content)
     return content ? toValue(*content) : Value();
 }
 
-struct Kept;
+struct Remains;
+/// By record of a list, in their order, for only those records that hold anything beside their fields.
+using KeptRecords = std::vector<std::pair<qsizetype, Remains>>;
+
+/// What a record read from the bytes keeps of a member that its field would not give back as it came: the
+/// member itself, or for a list read into records the form of the list, the class of its items and what each
+/// of them holds.
+struct Kept {
+    std::optional<Value> value;
+    std::optional<ListForm> list;
+    std::shared_ptr<const Plan> items;
+    std::shared_ptr<const KeptRecords> ofItems;
+};
+
 /// By member, in their order.
 using KeptMembers = std::vector<std::pair<int, Kept>>;
 
@@ -119,19 +132,6 @@ struct Remains {
 
     bool isEmpty() const { return kept.empty() && integers == 0; }
     bool cameAsInteger(int member) const { return member < integerBits && (integers >> member & 1) != 0; }
-};
-
-/// By record of a list, in their order, for only those records that hold anything beside their fields.
-using KeptRecords = std::vector<std::pair<qsizetype, Remains>>;
-
-/// What a record read from the bytes keeps of a member that its field would not give back as it came: the
-/// member itself, or for a list read into records the form of the list, the class of its items and what each
-/// of them holds.
-struct Kept {
-    std::optional<Value> value;
-    std::optional<ListForm> list;
-    std::shared_ptr<const Plan> items;
-    std::shared_ptr<const KeptRecords> ofItems;
 };
 
 /// How a member went into its field.
