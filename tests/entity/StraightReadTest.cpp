@@ -190,3 +190,53 @@ TEST_F(StraightRead, MembersOfEveryKindConvertAsFromAValue)
         expectSameEitherWay(bytes, fault);
     }
 }
+
+TEST_F(StraightRead, APriceOfMinusZeroOrANegativeNaNComesBackToTheBit)
+{
+    const auto article = [](const char* bits) {
+        return object("com.velmora.entity.CodeArticle", {"code", "price"}, text("A1") + hex(bits));
+    };
+    for (const char* price : {"05 8000000000000000", "05 fff8000000000001", "05 7ff8000000000001"}) {
+        SCOPED_TRACE(price);
+        const QByteArray bytes = article(price);
+        expectSameEitherWay(bytes, "");
+        EXPECT_EQ(written(read(bytes, amf::Reader::Records::Typed).first), bytes);
+    }
+}
+
+// A reply may claim a million items, each a single byte, and bring the bytes for them after the list.
+TEST_F(StraightRead, AListMakesRoomOnlyForTheRecordsThatComeInIt)
+{
+    const int count = 100'000;
+    const QByteArray nulls = collection(0, {}).chopped(3) + written(Value::array(amf::List(count)));
+    const QByteArray longText = written(QString(400'000, 'x'));
+    const std::pair<const char*, QByteArray> cases[]{
+        {"nulls", page({"rtrs"}, nulls)},
+        {"nulls, and a long member after them", page({"rtrs", "remark"}, nulls + longText)},
+    };
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        const auto rooms = amf::toRecord<RealTimeRoomStaPag>(amf::Reader(bytes).readValue())->rtrs.value();
+        EXPECT_TRUE(rooms.isEmpty());
+        EXPECT_LE(rooms.capacity() * qsizetype(sizeof(RealTimeRoomSta)), bytes.size());
+    }
+}
+
+// Some servers send every id as an integer: a board of such rooms keeps its records and no member beside
+// them.
+TEST_F(StraightRead, IdsThatComeAsIntegersAreReadInLine)
+{
+    const QByteArray bytes = page({"rtrs"}, collection(2, room({"rmno", "id"}, text("0101") + hex("0405"))
+                                                              + hex("0a09") + text("0102") + hex("0407")));
+    expectSameEitherWay(bytes, "");
+    const Value typed = amf::Reader(bytes).readValue();
+    const auto& board = dynamic_cast<const amf::TypedRecord<RealTimeRoomStaPag>&>(*typed.record());
+    ASSERT_EQ(board.remains.kept.size(), 1U);
+    const amf::KeptRecords& rooms = *board.remains.kept.front().second.ofItems;
+    ASSERT_EQ(rooms.size(), 2U);
+    for (const auto& [record, remains] : rooms) {
+        EXPECT_TRUE(remains.kept.empty());
+        EXPECT_TRUE(remains.cameAsInteger(1));
+    }
+    EXPECT_EQ(amf::toRecord<RealTimeRoomStaPag>(typed)->rooms().at(1).id, 7);
+}

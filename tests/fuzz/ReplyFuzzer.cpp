@@ -1,9 +1,17 @@
 #include "Fuzzer.h"
 #include "business/RpcClassAliasManager.h"
+#include "dto/LoginAppDto.h"
 #include "dto/RealTimeRoomStaPag.h"
+#include "dto/RoomCheckQueryDto.h"
+#include "dto/RoomStaQueryDto.h"
 #include "dto/RoomToopTip.h"
 #include "dto/UserDto.h"
+#include "entity/Account.h"
+#include "entity/AccountArticle.h"
 #include "entity/CodeArticle.h"
+#include "entity/CodeTransaction.h"
+#include "entity/RepairBase.h"
+#include "entity/RoomCheck.h"
 #include "entity/RoomStaClass.h"
 #include "entity/SysOption.h"
 #include "models/MessageItem.h"
@@ -12,9 +20,23 @@
 #include "platform/remoting/Fault.h"
 #include "util/DateUtils.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 
+#include <map>
+
 namespace {
+
+/// Every class that a reply may bring as a record.
+template <typename... Records>
+struct RecordTypes {
+    static constexpr std::size_t count = sizeof...(Records);
+};
+using Registered =
+    RecordTypes<LoginAppDto, UserDto, App, HotelGroup, WorkStation, User, Hotel, SysOption, RoomStaClass,
+                RoomStaQueryDto, RealTimeRoomStaPag, RealTimeRoomSta, CodeArticle, RoomToopTip, RepairBase,
+                Account, CodeTransaction, AccountArticle, RoomCheck, RoomCheckQueryDto>;
 
 template <typename... Records>
 void readAs(const amf::Value& result)
@@ -36,6 +58,12 @@ void compareAs(const amf::Value& typed, const amf::Value& generic)
             "a list of records is the same read either way");
 }
 
+template <typename... Records>
+void compareAll(const amf::Value& typed, const amf::Value& generic, RecordTypes<Records...>)
+{
+    compareAs<Records...>(typed, generic);
+}
+
 void compare(const std::optional<amf::Packet>& typed, const QByteArray& input)
 {
     const auto generic = amf::Packet::decode(input, amf::Reader::Records::Generic);
@@ -46,8 +74,7 @@ void compare(const std::optional<amf::Packet>& typed, const QByteArray& input)
     for (std::size_t body = 0; body < typed->bodies.size(); ++body) {
         const amf::Value& value = typed->bodies[body].value;
         require(value == generic->bodies[body].value, "a body is the same value either way");
-        compareAs<RealTimeRoomStaPag, RealTimeRoomSta, RoomToopTip, UserDto, SysOption, CodeArticle>(
-            value["body"], generic->bodies[body].value["body"]);
+        compareAll(value["body"], generic->bodies[body].value["body"], Registered());
     }
     require(typed->encode() == generic->encode(), "a packet writes the same either way");
 }
@@ -76,12 +103,53 @@ void read(const amf::Value& result)
     }
 }
 
+/// One of each registered record with every field of the kinds that a board holds filled in, as the
+/// answer of a captured reply, so that the fuzzer starts from every class and not from the captured few.
+template <typename R>
+QByteArray seedOf(const amf::Packet& reply)
+{
+    R record;
+    const QDateTime noon(QDate(2024, 3, 5), QTime(12, 0), Qt::UTC);
+    for (const auto& field : amf::Schema<R>::instance().fields) {
+        using Kind = typename amf::Schema<R>::Field::Kind;
+        const std::map<Kind, amf::Value> samples{
+            {Kind::Text, "T"}, {Kind::Number, 12.5}, {Kind::Integer, 3}, {Kind::Date, noon}};
+        field.assign(record, samples.contains(field.kind) ? samples.at(field.kind) : amf::Value("1"));
+    }
+    amf::Packet packet = reply;
+    packet.bodies.at(0).value = packet.bodies.at(0).value.with("body", amf::toValue(record));
+    return packet.encode();
+}
+
+template <typename... Records>
+void writeSeeds(const QString& folder, RecordTypes<Records...>)
+{
+    QFile capture(TEST_DATA "/captures/ping.reply.amf");
+    require(capture.open(QIODevice::ReadOnly), "the captured reply is there");
+    const amf::Packet reply = amf::Packet::decode(capture.readAll(), amf::Reader::Records::Generic).value();
+    QDir().mkpath(folder);
+    for (const auto& [name, bytes] :
+         {std::pair(QString(amf::classAlias<Records>), seedOf<Records>(reply))...}) {
+        QFile seed(folder + "/" + name + ".reply.amf");
+        require(seed.open(QIODevice::WriteOnly) && seed.write(bytes) == bytes.size(), "a seed is written");
+    }
+}
+
 } // namespace
+
+// With TAVLO_SEEDS set, writes a seed for every registered class into that folder first.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    RpcClassAliasManager::init();
+    require(amf::registeredRecordCount() == Registered::count, "the fuzzer knows every registered class");
+    if (const QString folder = qEnvironmentVariable("TAVLO_SEEDS"); !folder.isEmpty())
+        writeSeeds(folder, Registered());
+    return 0;
+}
 
 void fuzz(const QByteArray& input)
 {
     static const SystemClock clock;
-    [[maybe_unused]] static const bool hasAliases = (RpcClassAliasManager::init(), true);
 
     const auto packet = amf::Packet::decode(input);
     compare(packet, input);

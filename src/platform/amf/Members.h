@@ -104,27 +104,47 @@ Value toValue(const std::optional<T>& content)
     return content ? toValue(*content) : Value();
 }
 
-struct Kept;
-/// By member, in their order.
-using KeptMembers = std::vector<std::pair<int, Kept>>;
-/// By record of a list, in their order, for only those records that keep a member.
-using KeptRecords = std::vector<std::pair<qsizetype, KeptMembers>>;
+struct Remains;
+/// By record of a list, in their order, for only those records that hold anything beside their fields.
+using KeptRecords = std::vector<std::pair<qsizetype, Remains>>;
 
 /// What a record read from the bytes keeps of a member that its field would not give back as it came: the
-/// member itself, or for a list of records the class of its items and what each of them keeps. Nothing,
-/// nearly always.
+/// member itself, or for a list read into records the form of the list, the class of its items and what each
+/// of them holds.
 struct Kept {
     std::optional<Value> value;
+    std::optional<ListForm> list;
     std::shared_ptr<const Plan> items;
     std::shared_ptr<const KeptRecords> ofItems;
-
-    explicit operator bool() const { return value || items; }
 };
 
-/// What the record at `index` keeps, from records in the order of their indexes.
-inline const KeptMembers& keptOf(const KeptRecords* records, qsizetype index)
+/// By member, in their order.
+using KeptMembers = std::vector<std::pair<int, Kept>>;
+
+/// What a record read from the bytes holds beside its fields, so that its members come back as they came:
+/// the members that its fields would not give back, and which numbers came as integers, as some servers
+/// send every id. Nothing, nearly always.
+struct Remains {
+    static constexpr int integerBits = 64;
+
+    KeptMembers kept;
+    quint64 integers = 0; // one bit for each of the first members
+
+    bool isEmpty() const { return kept.empty() && integers == 0; }
+    bool cameAsInteger(int member) const { return member < integerBits && (integers >> member & 1) != 0; }
+};
+
+/// How a member went into its field.
+enum class Came : quint8 {
+    AsField,   // as its field gives it back
+    AsInteger, // a number that came as an integer
+    Kept,      // as its field would not give it back, and so it is kept
+};
+
+/// What the record at `index` holds, from records in the order of their indexes.
+inline const Remains& remainsOf(const KeptRecords* records, qsizetype index)
 {
-    static const KeptMembers nothing;
+    static const Remains nothing;
     if (!records)
         return nothing;
     const auto found = std::lower_bound(records->begin(), records->end(), index,
@@ -132,19 +152,20 @@ inline const KeptMembers& keptOf(const KeptRecords* records, qsizetype index)
     return found != records->end() && found->first == index ? found->second : nothing;
 }
 
-/// Reads a member after its marker, as a value, into its field. True when the member is kept.
+/// Reads a member after its marker, as a value, into its field, and keeps it unless the field gives it back
+/// to the bit.
 template <typename T>
-bool assignConverted(Value value, T& field, Kept& kept)
+Came assignConverted(Value value, T& field, Kept& kept)
 {
     assign(field, value);
-    if (toValue(field) == value)
-        return false;
+    if (toValue(field).isIdentical(value))
+        return Came::AsField;
     kept.value = std::move(value);
-    return true;
+    return Came::Kept;
 }
 
 template <typename T>
-Q_NEVER_INLINE bool readConverted(Reader& reader, quint8 marker, T& field, Kept& kept)
+Q_NEVER_INLINE Came readConverted(Reader& reader, quint8 marker, T& field, Kept& kept)
 {
     return assignConverted(reader.readValue(marker), field, kept);
 }
@@ -152,7 +173,7 @@ Q_NEVER_INLINE bool readConverted(Reader& reader, quint8 marker, T& field, Kept&
 // The kinds of member that a record nearly always brings, read without a value in between, and the texts in
 // line, for the thousands of them on a board.
 
-Q_ALWAYS_INLINE bool readMember(Reader& reader, quint8 marker, Text& field, Kept& kept)
+Q_ALWAYS_INLINE Came readMember(Reader& reader, quint8 marker, Text& field, Kept& kept)
 {
     if (marker == quint8(format::Marker::String))
         field.assignText(reader.readString());
@@ -160,58 +181,63 @@ Q_ALWAYS_INLINE bool readMember(Reader& reader, quint8 marker, Text& field, Kept
         field = {};
     else
         return readConverted(reader, marker, field, kept);
-    return false;
+    return Came::AsField;
 }
 
-inline bool readMember(Reader& reader, quint8 marker, double& field, Kept& kept)
+inline Came readMember(Reader& reader, quint8 marker, double& field, Kept& kept)
 {
-    if (marker != quint8(format::Marker::Double))
-        return readConverted(reader, marker, field, kept);
-    field = reader.readBigEndian<double>();
-    return false;
+    if (marker == quint8(format::Marker::Double)) {
+        field = reader.readBigEndian<double>();
+        return Came::AsField;
+    }
+    if (marker == quint8(format::Marker::Integer)) {
+        field = reader.readInteger();
+        return Came::AsInteger;
+    }
+    return readConverted(reader, marker, field, kept);
 }
 
-inline bool readMember(Reader& reader, quint8 marker, int& field, Kept& kept)
+inline Came readMember(Reader& reader, quint8 marker, int& field, Kept& kept)
 {
     if (marker != quint8(format::Marker::Integer))
         return readConverted(reader, marker, field, kept);
     field = reader.readInteger();
-    return false;
+    return Came::AsField;
 }
 
-inline bool readMember(Reader& reader, quint8 marker, QDateTime& field, Kept& kept)
+inline Came readMember(Reader& reader, quint8 marker, QDateTime& field, Kept& kept)
 {
     if (marker != quint8(format::Marker::Date))
         return readConverted(reader, marker, field, kept);
     const quint32 header = reader.readU29();
     if (!(header & format::inlineObject))
-        return assignConverted(reader.readReferable(marker, header), field, kept);
-    const Reader::Slot slot = reader.openSlot();
+        return assignConverted(reader.readReference(header), field, kept);
+    Reader::Slot slot(reader);
     const double epochMilliseconds = reader.readBigEndian<double>();
-    reader.closeDate(slot, epochMilliseconds);
+    slot.closeDate(epochMilliseconds);
     field = Value::dateTimeOf(epochMilliseconds);
     if (field.isValid())
-        return false;
+        return Came::AsField;
     kept.value = Value::date(epochMilliseconds);
-    return true;
+    return Came::Kept;
 }
 
 template <typename T>
-bool readMember(Reader& reader, quint8 marker, T& field, Kept& kept)
+Came readMember(Reader& reader, quint8 marker, T& field, Kept& kept)
 {
     return readConverted(reader, marker, field, kept);
 }
 
 /// A nested record keeps its object, which knows its members as they came.
 template <Record R>
-bool readMember(Reader& reader, quint8 marker, std::optional<R>& field, Kept& kept)
+Came readMember(Reader& reader, quint8 marker, std::optional<R>& field, Kept& kept)
 {
     kept.value = reader.readValue(marker);
     field = toRecord<R>(*kept.value);
-    return true;
+    return Came::Kept;
 }
 
 template <Record R>
-bool readMember(Reader& reader, quint8 marker, std::optional<QList<R>>& field, Kept& kept);
+Came readMember(Reader& reader, quint8 marker, std::optional<QList<R>>& field, Kept& kept);
 
 } // namespace amf

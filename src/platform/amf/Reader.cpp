@@ -56,6 +56,13 @@ void registerRecord(const QString& previousName, const QString& className, const
         records.kinds.insert(className, &kind);
 }
 
+qsizetype registeredRecordCount()
+{
+    Registry& records = registry();
+    const std::lock_guard lock(records.mutex);
+    return records.kinds.size();
+}
+
 QString decodeText(QByteArrayView bytes)
 {
     if (bytes.size() == 1 && quint8(bytes[0]) < 0x80)
@@ -149,6 +156,30 @@ void Reader::referenceToNothing()
     throw DecodeError("reference to nothing");
 }
 
+/// The items of a list as values.
+class Reader::Values final : public Reader::Items {
+public:
+    void read(Reader& reader, quint32 count) override
+    {
+        m_items.reserve(count);
+        while (m_items.size() < count)
+            m_items.push_back(reader.readValue());
+    }
+
+    Value close(Reader::Slot& slot, ListForm form) override
+    {
+        if (form == ListForm::Array)
+            return slot.close(m_array = Value::array(std::move(m_items)));
+        return slot.close(Value::collection(m_array.items()));
+    }
+
+    List take() { return std::move(m_items); }
+
+private:
+    List m_items;
+    Value m_array;
+};
+
 Value Reader::readValue()
 {
     return readValue(readMarker());
@@ -176,89 +207,110 @@ Value Reader::readValue(quint8 marker)
     case Marker::String:
         return readString();
     default:
-        if (marker > quint8(Marker::ByteArray))
-            throw DecodeError("unknown kind of value");
-        return readReferable(marker, readU29());
+        Values items;
+        return readValue(marker, items);
     }
 }
 
-Value Reader::readReferable(quint8 marker, quint32 header)
+Value Reader::readValue(quint8 marker, Items& items)
 {
-    if (!(header & inlineObject)) {
-        const Referable& earlier = referenced(m_referables, header >> 1);
-        if (earlier.held == Referable::Held::Nothing)
-            throw DecodeError("cyclic reference");
-        spend(earlier.weight);
-        reach(m_depth + earlier.height);
-        switch (earlier.held) {
-        case Referable::Held::Value:
-            return m_values[earlier.item];
-        case Referable::Held::Date:
-            return Value::date(earlier.date);
-        default:
-            return earlier.recall->recall(earlier.item);
-        }
-    }
+    if (marker <= quint8(Marker::String))
+        return readValue(marker);
+    if (marker > quint8(Marker::ByteArray))
+        throw DecodeError("unknown kind of value");
+    return readReferable(marker, readU29(), items);
+}
 
-    const Slot slot = openSlot();
-    Value value = readContent(marker, header);
-    closeSlot(slot, value);
+Value Reader::readReference(quint32 header)
+{
+    const Referable& earlier = referenced(m_referables, header >> 1);
+    if (earlier.held == Referable::Held::Nothing)
+        throw DecodeError("cyclic reference");
+    spend(earlier.weight);
+    reach(m_depth + earlier.height);
+    switch (earlier.held) {
+    case Referable::Held::Value:
+        return m_values[earlier.item];
+    case Referable::Held::Date:
+        return Value::date(earlier.date);
+    case Referable::Held::Record:
+        return earlier.recall->recallRecord(earlier.item);
+    default:
+        return earlier.recall->recallList(earlier.form);
+    }
+}
+
+Value Reader::readReferable(quint8 marker, quint32 header, Items& items)
+{
+    if (!(header & inlineObject))
+        return readReference(header);
+    switch (Marker(marker)) {
+    case Marker::Date: {
+        Slot slot(*this);
+        const double epochMilliseconds = readBigEndian<double>();
+        slot.closeDate(epochMilliseconds);
+        return Value::date(epochMilliseconds);
+    }
+    case Marker::Array: {
+        Slot slot(*this);
+        return readArray(slot, header >> 1, items);
+    }
+    case Marker::Object: {
+        Slot slot(*this, objectWeight);
+        return readObject(slot, readObjectClass(header), items);
+    }
+    default:
+        Slot slot(*this);
+        const QByteArrayView bytes = take(header >> 1);
+        spend(bytes.size() / charactersPerWeight);
+        return slot.close(Marker(marker) == Marker::ByteArray ? Value::bytes(bytes.toByteArray())
+                                                              : Value(decodeText(bytes)));
+    }
+}
+
+Reader::Referable& Reader::Slot::closed()
+{
+    Q_ASSERT(!m_closed);
+    m_closed = true;
+    --m_reader.m_depth;
+    Referable& referable = m_reader.m_referables[m_index];
+    referable.weight = qint32(m_reader.m_weight - m_weightBefore);
+    referable.height = quint8(m_reader.m_deepest - m_reader.m_depth);
+    m_reader.reach(m_deepestBefore);
+    return referable;
+}
+
+Value Reader::Slot::close(Value value)
+{
+    const auto item = qint32(m_reader.m_values.size());
+    m_reader.m_values.push_back(value);
+    Referable& referable = closed();
+    referable.held = Referable::Held::Value;
+    referable.item = item;
     return value;
 }
 
-void Reader::closeSlot(const Slot& slot, Value value)
+void Reader::Slot::closeDate(double epochMilliseconds)
 {
-    Referable& referable = closed(slot);
-    referable.held = Referable::Held::Value;
-    referable.item = qint32(m_values.size());
-    m_values.push_back(std::move(value));
-}
-
-void Reader::closeDate(const Slot& slot, double epochMilliseconds)
-{
-    Referable& referable = closed(slot);
+    Referable& referable = closed();
     referable.held = Referable::Held::Date;
     referable.date = epochMilliseconds;
 }
 
-void Reader::closeSlot(const Slot& slot, const Recall& recall, qsizetype item)
+void Reader::Slot::close(const Recall& recall, qsizetype record)
 {
-    Referable& referable = closed(slot);
-    referable.held = Referable::Held::Recall;
+    Referable& referable = closed();
+    referable.held = Referable::Held::Record;
     referable.recall = &recall;
-    referable.item = qint32(item);
+    referable.item = qint32(record);
 }
 
-const Recall& Reader::keep(std::unique_ptr<const Recall> recall)
+void Reader::Slot::close(const Recall& recall, ListForm form)
 {
-    return *m_recalls.emplace_back(std::move(recall));
-}
-
-Value Reader::readContent(quint8 marker, quint32 header)
-{
-    switch (Marker(marker)) {
-    case Marker::Date:
-        return Value::date(readBigEndian<double>());
-    case Marker::Array:
-        return readArray(header >> 1, readString());
-    case Marker::Object:
-        return readObject(readObjectClass(header));
-    default:
-        const QByteArrayView bytes = take(header >> 1);
-        spend(bytes.size() / charactersPerWeight);
-        return Marker(marker) == Marker::ByteArray ? Value::bytes(bytes.toByteArray())
-                                                   : Value(decodeText(bytes));
-    }
-}
-
-List Reader::readValues(quint32 count)
-{
-    expectValues(count);
-    List values;
-    values.reserve(count);
-    while (values.size() < count)
-        values.push_back(readValue());
-    return values;
+    Referable& referable = closed();
+    referable.held = Referable::Held::List;
+    referable.recall = &recall;
+    referable.form = form;
 }
 
 void Reader::readNamedValues(QStringList& names, List& values, QString name)
@@ -270,22 +322,37 @@ void Reader::readNamedValues(QStringList& names, List& values, QString name)
     }
 }
 
-Value Reader::readArray(quint32 count, QString firstName)
+Value Reader::readArray(Slot& slot, quint32 count, Items& items)
+{
+    QString firstName = readString();
+    if (!firstName.isEmpty())
+        return readMap(slot, count, std::move(firstName));
+    return readItems(slot, count, items);
+}
+
+Value Reader::readItems(Slot& slot, quint32 count, Items& items)
+{
+    expectValues(count);
+    items.read(*this, count);
+    return items.close(slot, ListForm::Array);
+}
+
+/// An array with named entries is how some brokers write a map.
+Value Reader::readMap(Slot& slot, quint32 count, QString firstName)
 {
     Traits named;
     List values;
     readNamedValues(named.names, values, std::move(firstName));
-    List items = readValues(count);
-    if (values.empty())
-        return Value::array(std::move(items));
-
-    // An array with named entries is how some brokers write a map.
+    expectValues(count);
+    Values indexed;
+    indexed.read(*this, count);
     spend(objectWeight + count);
+    List items = indexed.take();
     for (std::size_t i = 0; i < items.size(); ++i) {
         named.names.append(QString::number(i));
         values.push_back(std::move(items[i]));
     }
-    return Value::object(std::make_shared<const Traits>(std::move(named)), std::move(values));
+    return slot.close(Value::object(std::make_shared<const Traits>(std::move(named)), std::move(values)));
 }
 
 const Reader::Class& Reader::readClass(quint32 header)
@@ -301,34 +368,56 @@ const Reader::Class& Reader::readClass(quint32 header)
     if (m_records == Records::Typed && !type.isExternalizable && !type.isDynamic && !name.isEmpty()) {
         if (const RecordKind* kind = registeredKind(name))
             type.plan =
-                std::make_shared<const Plan>(Plan{type.traits, kind, kind->fieldsOf(type.traits->names)});
+                std::make_shared<const Plan>(Plan{type.traits, kind, kind->landings(type.traits->names)});
     }
     return type;
 }
 
-Value Reader::readObject(const Class& type)
+Value Reader::readObject(Slot& slot, const Class& type, Items& items)
 {
     if (type.plan)
-        return type.plan->kind->read(*this, type.plan);
+        return type.plan->kind->read(slot, type.plan);
     if (type.isExternalizable)
-        return readExternal(type.traits->className);
+        return readExternal(slot, type.traits->className, items);
 
-    List values = readValues(type.traits->names.size());
+    const auto count = quint32(type.traits->names.size());
+    expectValues(count);
+    Values sealed;
+    sealed.read(*this, count);
+    List values = sealed.take();
     if (!type.isDynamic)
-        return Value::object(type.traits, std::move(values));
+        return slot.close(Value::object(type.traits, std::move(values)));
     auto own = std::make_shared<Traits>(*type.traits);
     readNamedValues(own->names, values, readString());
     if (!type.lastDynamic || type.lastDynamic->names != own->names)
         type.lastDynamic = std::move(own);
-    return Value::object(type.lastDynamic, std::move(values));
+    return slot.close(Value::object(type.lastDynamic, std::move(values)));
 }
 
-Value Reader::readExternal(const QString& className)
+Value Reader::readObject(Slot& slot, const Class& type)
 {
-    if (className != arrayCollection && className != objectProxy)
+    Values items;
+    return readObject(slot, type, items);
+}
+
+/// A collection holds a list, whose items go where the collection's would; a proxy holds a map.
+Value Reader::readExternal(Slot& slot, const QString& className, Items& items)
+{
+    if (className == objectProxy)
+        return slot.close(readValue());
+    if (className != arrayCollection)
         throw DecodeError("unknown externalizable class");
-    Value content = readValue();
-    return className == objectProxy ? content : Value::collection(content.items());
+    const quint8 marker = readMarker();
+    if (marker != quint8(Marker::Array))
+        return slot.close(Value::collection(readValue(marker).items()));
+    const quint32 header = readU29();
+    if (!(header & inlineObject))
+        return slot.close(Value::collection(readReference(header).items()));
+    Slot array(*this);
+    if (QString firstName = readString(); !firstName.isEmpty())
+        return slot.close(Value::collection(readMap(array, header >> 1, std::move(firstName)).items()));
+    readItems(array, header >> 1, items);
+    return items.close(slot, ListForm::Collection);
 }
 
 } // namespace amf

@@ -6,6 +6,7 @@
 #include <QtEndian>
 
 #include <deque>
+#include <exception>
 #include <stdexcept>
 
 namespace amf {
@@ -20,41 +21,57 @@ class RecordKind;
 /// Hotel servers write a character beyond U+FFFF as two three-byte surrogates, which is not valid UTF-8.
 QString decodeText(QByteArrayView bytes);
 
+/// Where one member of a class on the wire lands in a record.
+struct Landing {
+    enum class Way : quint8 {
+        Field,      // read straight into its field
+        Overridden, // into its field, and kept as well, since a later member of the same name overrides it
+        Nowhere,    // a member of no field, which the record keeps as it came
+    };
+    Way way = Way::Nowhere;
+    int field = 0; // in the record's schema, unless the member lands nowhere
+};
+
 /// How the members of one class on the wire land in the fields of a record, matched once for all its objects.
 struct Plan {
     std::shared_ptr<const Traits> traits;
     const RecordKind* kind = nullptr;
-    /// For each member, the index of its field in the record's schema; -1 for a member of no field, and
-    /// -2 - the index for one that a later member of the same name overrides.
-    std::vector<int> fields;
+    std::vector<Landing> members;
 };
 
-/// A record that the reader fills straight from the bytes, known by the class name under which it travels.
-class RecordKind {
-public:
-    virtual ~RecordKind() = default;
-    virtual std::vector<int> fieldsOf(const QStringList& names) const = 0;
-    /// The members of one object of the plan's class, after its traits.
-    virtual Value read(Reader& reader, const std::shared_ptr<const Plan>& plan) const = 0;
-};
+/// The two forms of a list on the wire: a plain array, and the collection object around one.
+enum class ListForm : quint8 { Array, Collection };
 
-/// From then on, objects of that class are read into the record. A kind registered again under another name
-/// leaves the first.
-void registerRecord(const QString& previousName, const QString& className, const RecordKind& kind);
-
-/// Brings back a value that was read straight into a record, for a later reference to it.
+/// Brings back a value that was read straight into records, for a later reference to it.
 class Recall {
 public:
     virtual ~Recall() = default;
-    virtual Value recall(qsizetype item) const = 0;
+    virtual Value recallRecord(qsizetype record) const = 0;
+    /// The list of all the records, in the form that it came in.
+    virtual Value recallList(ListForm form) const = 0;
 };
 
 /// Reads values from bytes that nobody vouches for. Whatever is cut short, cyclic, nested too deeply or would
 /// unfold beyond reason throws `DecodeError`.
 ///
-/// Objects of a registered class become records as they are read; the public steps below are what a record's
+/// Objects of a registered class become records as they are read; the public parts below are what a record's
 /// reading is made of, and each one keeps the limits of the whole.
 class Reader {
+    /// Small plain data, so that a table of thousands grows by copying few bytes.
+    struct Referable {
+        enum class Held : quint8 { Nothing, Value, Date, Record, List }; // nothing while it is being read
+        Held held = Held::Nothing;
+        quint8 height = 0; // at most the depth limit
+        ListForm form = ListForm::Array;
+        qint32 weight = 0; // at most the weight limit
+        qint32 item = 0;   // the record of the recall, or in the values
+        union {
+            const Recall* recall = nullptr;
+            double date;
+        };
+    };
+    class Values;
+
 public:
     enum class Records { Typed, Generic };
 
@@ -81,11 +98,63 @@ public:
         /// and a hotel keeps some lists by the thousand for its whole stay.
         mutable std::shared_ptr<const Traits> lastDynamic;
     };
-    /// A slot in the table of objects that later ones may refer back to.
-    struct Slot {
-        std::size_t index;
-        qint64 weightBefore;
-        int deepestBefore;
+
+    /// The place of a value written out here in the table that later values refer back to. It opens with the
+    /// value, which then weighs what is read until it closes; whatever reads the value closes it, once.
+    class Slot {
+    public:
+        /// Opens the slot and weighs the value `weight` to begin with.
+        explicit Slot(Reader& reader, qint64 weight = 0)
+            : m_reader(reader)
+            , m_index(reader.m_referables.size())
+            , m_weightBefore(reader.m_weight)
+            , m_deepestBefore(std::exchange(reader.m_deepest, 0))
+        {
+            reader.m_referables.emplace_back();
+            reader.reach(++reader.m_depth);
+            reader.spend(weight);
+        }
+        Slot(const Slot&) = delete;
+        Slot& operator=(const Slot&) = delete;
+        ~Slot() { Q_ASSERT(m_closed || std::uncaught_exceptions() > 0); }
+
+        Reader& reader() const { return m_reader; }
+        /// Weighs the value at least as much as `bytes` of memory: what a record costs once it is made.
+        void weighAtLeast(qsizetype bytes)
+        {
+            const qint64 weighed = m_reader.m_weight - m_weightBefore;
+            if (bytes / bytesPerWeight > weighed)
+                m_reader.spend(bytes / bytesPerWeight - weighed);
+        }
+
+        Value close(Value value);
+        void closeDate(double epochMilliseconds);
+        /// For an object that was read into a record: the recall makes its value if something refers back.
+        void close(const Recall& recall, qsizetype record);
+        /// For a list that was read into records.
+        void close(const Recall& recall, ListForm form);
+
+    private:
+        Referable& closed();
+
+        Reader& m_reader;
+        std::size_t m_index;
+        qint64 m_weightBefore;
+        int m_deepestBefore;
+        bool m_closed = false;
+    };
+
+    /// Where the items of a list go as they are read: into values, or into the records of a field.
+    class Items {
+    public:
+        virtual ~Items() = default;
+        /// The items of a list written out here, after its header; the reader has weighed their count.
+        virtual void read(Reader& reader, quint32 count) = 0;
+        /// An item that is an object of a class with a plan, after its class. False leaves it to the reader;
+        /// true when it was read, and its slot closed.
+        virtual bool readRecord(Slot&, const std::shared_ptr<const Plan>&) { return false; }
+        /// The value of the list of the items, plain or as the collection around it, which closes its slot.
+        virtual Value close(Slot& slot, ListForm form) = 0;
     };
 
     quint8 readMarker() { return readBigEndian<quint8>(); }
@@ -108,8 +177,26 @@ public:
     }
     /// The value after its marker.
     Value readValue(quint8 marker);
-    /// A list, a date, an object or bytes, after its marker and its header.
-    Value readReferable(quint8 marker, quint32 header);
+    /// The value after its marker; the items of a list written out here, plain or as a collection, go into
+    /// `items`, which then makes the value of the list.
+    Value readValue(quint8 marker, Items& items);
+    /// A value written out earlier, after the header that refers back to it.
+    Value readReference(quint32 header);
+    /// One item of a list whose items go into `items`: none when they took it as a record.
+    Q_ALWAYS_INLINE std::optional<Value> readItem(Items& items)
+    {
+        const quint8 marker = readMarker();
+        if (marker != quint8(format::Marker::Object))
+            return readValue(marker);
+        const quint32 header = readU29();
+        if (!(header & format::inlineObject))
+            return readReference(header);
+        Slot slot(*this, objectWeight);
+        const Class& type = readObjectClass(header);
+        if (type.plan && items.readRecord(slot, type.plan))
+            return std::nullopt;
+        return readObject(slot, type);
+    }
     /// Fails unless as many values may follow, and weighs them.
     void expectValues(quint32 count)
     {
@@ -117,55 +204,31 @@ public:
             cutShort();
         spend(count);
     }
-    /// Opens the slot of an object whose header says it is written out here.
-    Slot openSlot()
-    {
-        const Slot slot{m_referables.size(), m_weight, std::exchange(m_deepest, 0)};
-        m_referables.emplace_back();
-        reach(++m_depth);
-        return slot;
-    }
-    void closeSlot(const Slot& slot, Value value);
-    void closeDate(const Slot& slot, double epochMilliseconds);
-    /// For an object that was read into a record: the recall makes its value if something refers back to it.
-    void closeSlot(const Slot& slot, const Recall& recall, qsizetype item);
-    /// Keeps a recall for as long as the references of this envelope value last.
-    const Recall& keep(std::unique_ptr<const Recall> recall);
-    /// The class of an object, after its header, once the object's slot is open. Weighs the object.
-    const Class& readObjectClass(quint32 header)
-    {
-        spend(objectWeight);
-        if (header & format::inlineTraits)
-            return readClass(header);
-        return referenced(m_classes, header >> 2);
-    }
-    /// The rest of an object, after its class.
-    Value readObject(const Class& type);
-    /// The rest of a list, after its header and the name that ends its named entries.
-    Value readArray(quint32 count, QString firstName);
     /// A remaining byte count, which no list may exceed in items.
     qsizetype remaining() const { return m_end - m_next; }
+    /// Weighs what a value costs in memory beyond what its reading weighed, such as a record made of it.
+    void weigh(qsizetype bytes) { spend(bytes / bytesPerWeight); }
+    /// How many values of `bytes` each the weight left could pay for.
+    qint64 affordable(qsizetype bytes) const { return (maxWeight - m_weight) * bytesPerWeight / bytes; }
+    /// Keeps a recall for as long as the references of this envelope value last.
+    template <typename R, typename... Arguments>
+    R& keep(Arguments&&... arguments)
+    {
+        auto recall = std::make_unique<R>(std::forward<Arguments>(arguments)...);
+        R& kept = *recall;
+        m_recalls.push_back(std::move(recall));
+        return kept;
+    }
 
 private:
     // Two bytes of back reference can stand for a whole tree, so size on the wire says little about what a
     // reply costs once it has become records and lines on a screen. Each value is weighed as if it were
-    // written out in full. The limit holds about 30,000 rooms.
+    // written out in full, a weight standing for about the memory of one value. The limit, about 64 MB,
+    // holds about 30,000 rooms.
     static constexpr qint64 maxWeight = 2'000'000;
+    static constexpr qint64 bytesPerWeight = 32;
     static constexpr int maxDepth = 64;
     static constexpr qint64 objectWeight = 32;
-
-    /// Small plain data, so that a table of thousands grows by copying few bytes.
-    struct Referable {
-        enum class Held : quint8 { Nothing, Value, Date, Recall }; // nothing while it is being read
-        Held held = Held::Nothing;
-        quint8 height = 0; // at most the depth limit
-        qint32 weight = 0; // at most the weight limit
-        qint32 item = 0;   // of the recall, or in the values
-        union {
-            const Recall* recall = nullptr;
-            double date;
-        };
-    };
 
     QByteArrayView take(qsizetype count)
     {
@@ -198,11 +261,26 @@ private:
         return value << 8 | readBigEndian<quint8>();
     }
     Value readAmf0Value(bool mayBeArray);
-    Value readContent(quint8 marker, quint32 header);
-    Value readExternal(const QString& className);
+    /// A list, a date, an object, a text or bytes, after its marker and its header.
+    Value readReferable(quint8 marker, quint32 header, Items& items);
+    /// The class of an object, after its header.
+    const Class& readObjectClass(quint32 header)
+    {
+        if (header & format::inlineTraits)
+            return readClass(header);
+        return referenced(m_classes, header >> 2);
+    }
     /// Of traits written out here.
     const Class& readClass(quint32 header);
-    List readValues(quint32 count);
+    Value readArray(Slot& slot, quint32 count, Items& items);
+    Value readMap(Slot& slot, quint32 count, QString firstName);
+    /// Of a list without named entries, after its name.
+    Value readItems(Slot& slot, quint32 count, Items& items);
+    /// The rest of an object, after its class.
+    Value readObject(Slot& slot, const Class& type, Items& items);
+    /// Of an object whose lists hold values.
+    Value readObject(Slot& slot, const Class& type);
+    Value readExternal(Slot& slot, const QString& className, Items& items);
     void readNamedValues(QStringList& names, List& values, QString name);
     void spend(qint64 weight)
     {
@@ -215,15 +293,6 @@ private:
         m_deepest = std::max(m_deepest, depth);
         if (depth > maxDepth)
             tooDeep();
-    }
-    Referable& closed(const Slot& slot)
-    {
-        --m_depth;
-        Referable& referable = m_referables[slot.index];
-        referable.weight = qint32(m_weight - slot.weightBefore);
-        referable.height = quint8(m_deepest - m_depth);
-        reach(slot.deepestBefore);
-        return referable;
     }
 
     const char* m_next;
@@ -239,5 +308,20 @@ private:
     int m_depth = 0;
     int m_deepest = 0;
 };
+
+/// A record that the reader fills straight from the bytes, known by the class name under which it travels.
+class RecordKind {
+public:
+    virtual ~RecordKind() = default;
+    virtual std::vector<Landing> landings(const QStringList& names) const = 0;
+    /// The members of one object of the plan's class, after its class; closes its slot.
+    virtual Value read(Reader::Slot& slot, const std::shared_ptr<const Plan>& plan) const = 0;
+};
+
+/// From then on, objects of that class are read into the record. A kind registered again under another name
+/// leaves the first.
+void registerRecord(const QString& previousName, const QString& className, const RecordKind& kind);
+/// How many class names are read into records.
+qsizetype registeredRecordCount();
 
 } // namespace amf

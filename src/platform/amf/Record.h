@@ -83,8 +83,7 @@ public:
         QDateTime R::*date = nullptr;
         void (*assign)(R&, const Value&);
         Value (*value)(const R&);
-        /// True when it keeps the member.
-        bool (*read)(Reader&, quint8 marker, R&, Kept&);
+        Came (*read)(Reader&, quint8 marker, R&, Kept&);
         Value (*items)(const R&, const Kept&);
     };
 
@@ -170,36 +169,38 @@ private:
     std::vector<qsizetype> m_fieldOfMember;
 };
 
-/// A record that was read from the bytes, with what its fields would not give back of the members.
+/// A record that was read from the bytes, with what it holds beside its fields.
 template <Record R>
 class TypedRecord final : public RecordObject {
 public:
-    TypedRecord(std::shared_ptr<const Plan> plan, R record, KeptMembers kept = {})
+    TypedRecord(std::shared_ptr<const Plan> plan, R record, Remains remains = {})
         : record(std::move(record))
-        , kept(std::move(kept))
+        , remains(std::move(remains))
         , m_plan(std::move(plan))
     {}
 
     const Traits& traits() const override { return *m_plan->traits; }
 
     R record;
-    KeptMembers kept; // in the order of the members
+    Remains remains;
 
 private:
     List members() const override
     {
         const Schema<R>& schema = Schema<R>::instance();
         List values;
-        values.reserve(m_plan->fields.size());
-        auto next = kept.begin();
-        for (int member = 0; member < int(m_plan->fields.size()); ++member) {
-            const int field = m_plan->fields[member];
-            if (next == kept.end() || next->first != member)
-                values.push_back(schema.fields[field].value(record));
-            else if (const Kept& own = (next++)->second; own.value)
-                values.push_back(*own.value);
-            else
-                values.push_back(schema.fields[field].items(record, own));
+        values.reserve(m_plan->members.size());
+        auto next = remains.kept.begin();
+        for (int member = 0; member < int(m_plan->members.size()); ++member) {
+            const auto field = schema.fields.begin() + m_plan->members[member].field;
+            if (next != remains.kept.end() && next->first == member) {
+                const Kept& own = (next++)->second;
+                values.push_back(own.value ? *own.value : field->items(record, own));
+            } else if (remains.cameAsInteger(member)) {
+                values.push_back(int(record.*field->number));
+            } else {
+                values.push_back(field->value(record));
+            }
         }
         return values;
     }
@@ -208,14 +209,14 @@ private:
 };
 
 template <Record R>
-Value typedValue(std::shared_ptr<const Plan> plan, R record, KeptMembers kept = {})
+Value typedValue(std::shared_ptr<const Plan> plan, R record, Remains remains = {})
 {
     return Value(std::shared_ptr<const RecordObject>(
-        std::make_shared<const TypedRecord<R>>(std::move(plan), std::move(record), std::move(kept))));
+        std::make_shared<const TypedRecord<R>>(std::move(plan), std::move(record), std::move(remains))));
 }
 
 template <Record R>
-Q_ALWAYS_INLINE bool readField(Reader& reader, quint8 marker, R& record,
+Q_ALWAYS_INLINE Came readField(Reader& reader, quint8 marker, R& record,
                                const typename Schema<R>::Field& field, Kept& kept)
 {
     using Kind = typename Schema<R>::Field::Kind;
@@ -236,25 +237,42 @@ Q_ALWAYS_INLINE bool readField(Reader& reader, quint8 marker, R& record,
 /// Reads the members of one object of the plan's class into the record. A member named twice leaves the
 /// field as the second one has it, as when the members are assigned in turn.
 template <Record R>
-void readMembers(Reader& reader, const Plan& plan, R& record, KeptMembers& kept)
+void readMembers(Reader& reader, const Plan& plan, R& record, Remains& remains)
 {
     const auto* const fields = Schema<R>::instance().fields.data();
-    const int count = int(plan.fields.size());
-    const int* const fieldOfMember = plan.fields.data();
+    const int count = int(plan.members.size());
+    const Landing* const landings = plan.members.data();
     reader.expectValues(quint32(count));
     Kept own;
     for (int member = 0; member < count; ++member) {
         const quint8 marker = reader.readMarker();
-        const int field = fieldOfMember[member];
-        if (field >= 0) {
-            if (readField(reader, marker, record, fields[field], own))
-                kept.emplace_back(member, std::exchange(own, {}));
+        const auto* const field = fields + landings[member].field;
+        switch (landings[member].way) {
+        case Landing::Way::Field:
+            switch (readField(reader, marker, record, *field, own)) {
+            case Came::AsField:
+                continue;
+            case Came::AsInteger:
+                if (member < Remains::integerBits) {
+                    remains.integers |= quint64(1) << member;
+                    continue;
+                }
+                own.value = int(record.*field->number);
+                break;
+            case Came::Kept:
+                break;
+            }
+            remains.kept.emplace_back(member, std::exchange(own, {}));
             continue;
+        case Landing::Way::Overridden:
+            own.value = reader.readValue(marker);
+            field->assign(record, *own.value);
+            break;
+        case Landing::Way::Nowhere:
+            own.value = reader.readValue(marker);
+            break;
         }
-        Value value = reader.readValue(marker);
-        if (field < -1)
-            fields[-field - 2].assign(record, value);
-        kept.emplace_back(member, Kept{std::move(value), nullptr});
+        remains.kept.emplace_back(member, std::exchange(own, {}));
     }
 }
 
@@ -268,22 +286,28 @@ public:
         return type;
     }
 
-    std::vector<int> fieldsOf(const QStringList& names) const override
+    std::vector<Landing> landings(const QStringList& names) const override
     {
         const Schema<R>& schema = Schema<R>::instance();
-        std::vector<int> fields;
+        std::vector<Landing> landings;
         for (qsizetype member = 0; member < names.size(); ++member) {
             const int field = int(schema.names.indexOf(names[member]));
-            fields.push_back(field < 0 || names.indexOf(names[member], member + 1) < 0 ? field : -2 - field);
+            if (field < 0)
+                landings.push_back({Landing::Way::Nowhere, 0});
+            else if (names.indexOf(names[member], member + 1) >= 0)
+                landings.push_back({Landing::Way::Overridden, field});
+            else
+                landings.push_back({Landing::Way::Field, field});
         }
-        return fields;
+        return landings;
     }
 
-    Value read(Reader& reader, const std::shared_ptr<const Plan>& plan) const override
+    Value read(Reader::Slot& slot, const std::shared_ptr<const Plan>& plan) const override
     {
         auto object = std::make_shared<TypedRecord<R>>(plan, R());
-        readMembers(reader, *plan, object->record, object->kept);
-        return Value(std::shared_ptr<const RecordObject>(std::move(object)));
+        readMembers(slot.reader(), *plan, object->record, object->remains);
+        slot.weighAtLeast(sizeof(TypedRecord<R>));
+        return slot.close(Value(std::shared_ptr<const RecordObject>(std::move(object))));
     }
 };
 
@@ -293,8 +317,9 @@ Value itemsOf(const std::optional<QList<R>>& field, const Kept& kept)
     List items;
     items.reserve(field->size());
     for (qsizetype record = 0; record < field->size(); ++record)
-        items.push_back(typedValue(kept.items, field->at(record), keptOf(kept.ofItems.get(), record)));
-    return Value::collection(std::move(items));
+        items.push_back(typedValue(kept.items, field->at(record), remainsOf(kept.ofItems.get(), record)));
+    return kept.list == ListForm::Array ? Value::array(std::move(items))
+                                        : Value::collection(std::move(items));
 }
 
 /// None unless the value is an object under the record's alias. Unknown members are ignored.

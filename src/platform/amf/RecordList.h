@@ -5,138 +5,111 @@
 namespace amf {
 
 /// Reads a list of records straight into its field. A board brings thousands of rooms in one list, each
-/// written out in full under one class; such a list keeps its records, and beside them only the members
-/// that a record's fields would not give back (a server may send every id as an integer), and makes the
-/// values of its items only for a later reference to them. Any other item makes the list keep the values
-/// of all.
+/// written out in full under one class; such a list keeps its records, and beside them only what a record
+/// holds beside its fields, and makes the values of its items only for a later reference to them. Any other
+/// item makes the list keep the values of all.
 template <Record R>
-class RecordList final : public Recall {
+class RecordList final : public Reader::Items, public Recall {
 public:
-    explicit RecordList(Reader& reader)
-        : m_reader(reader)
-    {}
-
-    bool read(quint8 marker, std::optional<QList<R>>& field, Kept& kept)
+    /// The member after its marker.
+    Came read(Reader& reader, quint8 marker, std::optional<QList<R>>& field, Kept& kept)
     {
-        if (marker != quint8(format::Marker::Object))
-            return converted(kept, m_reader.readValue(marker), field);
-        const quint32 header = m_reader.readU29();
-        if (!(header & format::inlineObject))
-            return converted(kept, m_reader.readReferable(marker, header), field);
-
-        const Reader::Slot collection = m_reader.openSlot();
-        const Reader::Class& type = m_reader.readObjectClass(header);
-        if (!type.isExternalizable || type.traits->className != format::arrayCollection)
-            return converted(kept, closed(collection, m_reader.readObject(type)), field);
-
-        const quint8 contentMarker = m_reader.readMarker();
-        if (contentMarker != quint8(format::Marker::Array)) {
-            const Value content = m_reader.readValue(contentMarker);
-            return converted(kept, closed(collection, Value::collection(content.items())), field);
+        Value value = reader.readValue(marker, *this);
+        if (!m_form) {
+            assign(field, value);
+            kept.value = std::move(value);
+            return Came::Kept;
         }
-        const quint32 contentHeader = m_reader.readU29();
-        if (!(contentHeader & format::inlineObject)) {
-            const Value content = m_reader.readReferable(contentMarker, contentHeader);
-            return converted(kept, closed(collection, Value::collection(content.items())), field);
-        }
-
-        const Reader::Slot array = m_reader.openSlot();
-        if (QString firstName = m_reader.readString(); !firstName.isEmpty()) {
-            const Value content = closed(array, m_reader.readArray(contentHeader >> 1, std::move(firstName)));
-            return converted(kept, closed(collection, Value::collection(content.items())), field);
-        }
-        readItems(contentHeader >> 1);
         field = m_records;
-        if (!m_items) {
-            m_reader.closeSlot(array, *this, arrayItem);
-            m_reader.closeSlot(collection, *this, collectionItem);
+        if (m_items) {
+            kept.value = std::move(value);
+        } else {
+            kept.list = m_form;
             kept.items = m_plan;
             kept.ofItems = m_keptRecords;
-            return m_plan != nullptr;
         }
-        closed(array, Value::array(*m_items));
-        kept.value = closed(collection, Value::collection(std::move(*m_items)));
-        return true;
+        return Came::Kept;
     }
 
-    Value recall(qsizetype item) const override
+    Value recallRecord(qsizetype record) const override
     {
-        if (item >= 0)
-            return valueOf(item);
+        return typedValue(m_plan, m_records[record], remainsOf(m_keptRecords.get(), record));
+    }
+
+    Value recallList(ListForm form) const override
+    {
         List items;
         items.reserve(m_records.size());
         for (qsizetype record = 0; record < m_records.size(); ++record)
-            items.push_back(valueOf(record));
-        return item == arrayItem ? Value::array(std::move(items)) : Value::collection(std::move(items));
+            items.push_back(recallRecord(record));
+        return form == ListForm::Array ? Value::array(std::move(items)) : Value::collection(std::move(items));
     }
 
 private:
-    static constexpr qsizetype arrayItem = -1;
-    static constexpr qsizetype collectionItem = -2;
-    // The fewest bytes of a record written out in full, which bounds what a list of them may claim.
-    static constexpr qsizetype leastRecordBytes = 16;
-
-    static bool converted(Kept& kept, Value value, std::optional<QList<R>>& field)
+    void read(Reader& reader, quint32 count) override
     {
-        assign(field, value);
-        kept.value = std::move(value);
+        for (m_itemsLeft = count; m_itemsLeft > 0; --m_itemsLeft) {
+            if (std::optional<Value> other = reader.readItem(*this))
+                addOther(reader, std::move(*other));
+        }
+    }
+
+    /// An item may be a byte, and a record is hundreds: the list makes room for records as they come, for
+    /// no more than the bytes left could fill with objects of the class written out in full, nor than the
+    /// weight left could pay for.
+    void makeRoom(const Reader& reader, const Plan& plan)
+    {
+        if (m_records.size() < m_records.capacity())
+            return;
+        const qsizetype leastBytes = 2 + qsizetype(plan.members.size()); // a marker, a header, and one each
+        m_records.reserve(m_records.size()
+                          + std::min({qint64(m_itemsLeft), reader.remaining() / leastBytes + 1,
+                                      reader.affordable(sizeof(R))}));
+    }
+
+    bool readRecord(Reader::Slot& slot, const std::shared_ptr<const Plan>& plan) override
+    {
+        if (plan->kind != &RecordType<R>::instance())
+            return false;
+        m_remains = {};
+        makeRoom(slot.reader(), *plan);
+        readMembers(slot.reader(), *plan, m_records.emplaceBack(), m_remains);
+        slot.weighAtLeast(sizeof(R));
+        const qsizetype record = m_records.size() - 1;
+        if (!m_plan)
+            m_plan = plan;
+        if (plan != m_plan || m_items) {
+            keepItems(record);
+            m_items->push_back(slot.close(typedValue(plan, m_records.back(), std::move(m_remains))));
+            return true;
+        }
+        if (!m_remains.isEmpty()) {
+            if (!m_keptRecords)
+                m_keptRecords = std::make_shared<KeptRecords>();
+            m_keptRecords->emplace_back(record, std::move(m_remains));
+        }
+        slot.close(*this, record);
         return true;
     }
 
-    Value valueOf(qsizetype record) const
+    Value close(Reader::Slot& slot, ListForm form) override
     {
-        return typedValue(m_plan, m_records[record], keptOf(m_keptRecords.get(), record));
-    }
-
-    Value closed(const Reader::Slot& slot, Value value)
-    {
-        m_reader.closeSlot(slot, value);
-        return value;
-    }
-
-    void readItems(quint32 count)
-    {
-        m_reader.expectValues(count);
-        m_records.reserve(std::min<qsizetype>(count, m_reader.remaining() / leastRecordBytes));
-        for (quint32 item = 0; item < count; ++item)
-            readItem();
-    }
-
-    void readItem()
-    {
-        const quint8 marker = m_reader.readMarker();
-        if (marker != quint8(format::Marker::Object))
-            return addOther(m_reader.readValue(marker));
-        const quint32 header = m_reader.readU29();
-        if (!(header & format::inlineObject))
-            return addOther(m_reader.readReferable(marker, header));
-
-        const Reader::Slot slot = m_reader.openSlot();
-        const Reader::Class& type = m_reader.readObjectClass(header);
-        if (!type.plan || type.plan->kind != &RecordType<R>::instance())
-            return addOther(closed(slot, m_reader.readObject(type)));
-
-        m_kept.clear();
-        readMembers(m_reader, *type.plan, m_records.emplaceBack(), m_kept);
-        if (!m_plan)
-            m_plan = type.plan;
-        if (type.plan == m_plan && !m_items) {
-            if (!m_kept.empty()) {
-                if (!m_keptRecords)
-                    m_keptRecords = std::make_shared<KeptRecords>();
-                m_keptRecords->emplace_back(m_records.size() - 1, std::move(m_kept));
-            }
-            return m_reader.closeSlot(slot, *this, m_records.size() - 1);
+        m_form = form;
+        if (!m_items) {
+            slot.close(*this, form);
+            return {};
         }
-        keepItems(m_records.size() - 1);
-        m_items->push_back(closed(slot, typedValue(type.plan, m_records.back(), std::move(m_kept))));
+        return slot.close(form == ListForm::Array ? Value::array(*m_items) : Value::collection(*m_items));
     }
 
-    void addOther(Value item)
+    /// An item that was read as a value, which becomes a record if it is one, and weighs as one.
+    void addOther(Reader& reader, Value item)
     {
         keepItems(m_records.size());
-        if (auto record = toRecord<R>(item))
+        if (auto record = toRecord<R>(item)) {
+            reader.weigh(sizeof(R));
             m_records.append(std::move(*record));
+        }
         m_items->push_back(std::move(item));
     }
 
@@ -147,24 +120,22 @@ private:
             return;
         m_items.emplace();
         for (qsizetype record = 0; record < recordsBefore; ++record)
-            m_items->push_back(valueOf(record));
+            m_items->push_back(recallRecord(record));
     }
 
-    Reader& m_reader;
     QList<R> m_records;
     std::shared_ptr<const Plan> m_plan; // of the first record
-    KeptMembers m_kept;
+    Remains m_remains;
     std::shared_ptr<KeptRecords> m_keptRecords; // of the records of the first record's plan
     std::optional<List> m_items;
+    std::optional<ListForm> m_form; // once the list was read into records
+    quint32 m_itemsLeft = 0;
 };
 
 template <Record R>
-bool readMember(Reader& reader, quint8 marker, std::optional<QList<R>>& field, Kept& kept)
+Came readMember(Reader& reader, quint8 marker, std::optional<QList<R>>& field, Kept& kept)
 {
-    auto list = std::make_unique<RecordList<R>>(reader);
-    RecordList<R>& reading = *list;
-    reader.keep(std::move(list));
-    return reading.read(marker, field, kept);
+    return reader.keep<RecordList<R>>().read(reader, marker, field, kept);
 }
 
 } // namespace amf

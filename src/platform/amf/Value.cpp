@@ -2,6 +2,7 @@
 
 #include "Numbers.h"
 
+#include <bit>
 #include <cmath>
 
 namespace amf {
@@ -224,6 +225,14 @@ bool Value::operator==(const Value& other) const
     default:
         return toText() == other.toText();
     }
+}
+
+bool Value::isIdentical(const Value& other) const
+{
+    if (kind() == Kind::Number && other.kind() == Kind::Number)
+        return std::bit_cast<quint64>(get<Kind::Number>())
+               == std::bit_cast<quint64>(other.get<Kind::Number>());
+    return *this == other;
 }
 
 } // namespace amf
