@@ -35,7 +35,7 @@ void GameController::roomCheck_ResultHander(quint64 poll, const amf::Value& deta
 
 void GameController::playNotificationSound()
 {
-    m_beans.device.playSound("assets/sound.mp3");
+    m_beans.device.playSound("assets/sound.wav");
 }
 
 void GameController::startBackgroudTasker()

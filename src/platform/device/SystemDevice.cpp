@@ -9,7 +9,7 @@
 #include <QStandardPaths>
 
 #ifdef TAVLO_STATIC_SOUND
-Q_IMPORT_PLUGIN(MediaSoundPlayer)
+Q_IMPORT_PLUGIN(EffectSoundPlayer)
 #endif
 
 namespace {

@@ -12,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -32,15 +34,15 @@ protected:
     {
         for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
             qputenv(name, home.path().toUtf8());
-        for (const char* name :
-             {"DISPLAY", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "GNOME_KEYRING_CONTROL"})
+        for (const char* name : {"DISPLAY", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "GNOME_KEYRING_CONTROL",
+                                 "PULSE_SERVER"})
             qunsetenv(name);
         qputenv("DBUS_SESSION_BUS_ADDRESS", m_busAddress.toUtf8());
     }
 
     ~RealDevice() override
     {
-        for (QProcess* daemon : {&m_keyring, &m_bus}) {
+        for (QProcess* daemon : {&m_sound, &m_keyring, &m_bus}) {
             daemon->terminate();
             daemon->waitForFinished();
         }
@@ -60,6 +62,15 @@ protected:
                              "org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets");
             return ask.waitForFinished() && ask.readAll().contains("true");
         }));
+    }
+
+    /// A sound server whose one loudspeaker plays into nothing.
+    void startSoundServer()
+    {
+        m_sound.start("pulseaudio", {"--daemonize=no", "--exit-idle-time=-1", "-n", "-L", "module-null-sink", "-L",
+                                     "module-native-protocol-unix"});
+        ASSERT_TRUE(m_sound.waitForStarted()) << "no pulseaudio";
+        ASSERT_TRUE(waitUntil([this] { return QFile::exists(home.filePath("pulse/native")); }));
     }
 
     static Text read(Device& device)
@@ -95,7 +106,36 @@ private:
     QString m_busAddress = "unix:path=" + home.filePath("bus");
     QProcess m_bus;
     QProcess m_keyring;
+    QProcess m_sound;
 };
+
+/// What is logged while it lives, which no test fails on.
+class Log {
+public:
+    Log() { lines.clear(); }
+    ~Log() { qInstallMessageHandler(m_before); }
+
+    static inline QStringList lines;
+
+private:
+    QtMessageHandler m_before = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& line) { lines.append(line); });
+};
+
+/// Plays the assets at once, and tells how each ended and whether anything it played with was left behind.
+std::pair<QList<bool>, QObjectList> play(const QStringList& assets)
+{
+    SystemDevice device;
+    QSignalSpy spy(&device, &SystemDevice::soundEnded);
+    for (const QString& asset : assets)
+        device.playSound(asset);
+    waitUntil([&] { return spy.size() == assets.size(); });
+    QList<bool> ended;
+    for (const QVariantList& arguments : spy)
+        ended.append(arguments.at(0).toBool());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return {ended, device.children()};
+}
 
 } // namespace
 
@@ -134,14 +174,23 @@ TEST_F(RealDevice, RemembersNothingWithoutAKeyring)
 
 TEST_F(RealDevice, PlaysOverlappingChimesToTheirEnds)
 {
-    qInstallMessageHandler(nullptr); // the media backend warns when it finds no loudspeaker
-    SystemDevice device;
-    QSignalSpy ended(&device, &SystemDevice::soundEnded);
-    device.playSound("assets/sound.mp3");
-    device.playSound("assets/sound.mp3");
-    waitUntil([&] { return ended.size() == 2; });
-    EXPECT_THAT(ended, testing::Each(QVariantList{true}));
-    EXPECT_TRUE(device.children().isEmpty()) << "a player was left behind";
+    ASSERT_NO_FATAL_FAILURE(startSoundServer());
+    const auto [ended, leftBehind] = play({"assets/sound.wav", "assets/sound.wav"});
+    EXPECT_THAT(ended, ElementsAre(true, true));
+    EXPECT_THAT(leftBehind, IsEmpty()) << "a player was left behind";
+
+    const Log log;
+    EXPECT_THAT(play({"assets/none.wav"}).first, ElementsAre(false));
+    EXPECT_THAT(Log::lines, Contains("No chime can be played: qrc:/assets/none.wav cannot be read"));
+}
+
+TEST_F(RealDevice, SaysSoWhenThereIsNoLoudspeaker)
+{
+    const Log log;
+    const auto [ended, leftBehind] = play({"assets/sound.wav"});
+    EXPECT_THAT(ended, ElementsAre(false));
+    EXPECT_THAT(leftBehind, IsEmpty());
+    EXPECT_THAT(Log::lines, Contains("No chime can be played: there is no loudspeaker"));
 }
 
 TEST_F(RealDevice, HandsAnAddressToWhoeverHandlesItsScheme)
