@@ -24,7 +24,8 @@ void EffectSoundPlayer::play(const QUrl& source, QObject* owner,
     };
     connect(effect, &QSoundEffect::statusChanged, this, [effect, end] {
         if (effect->status() == QSoundEffect::Error) {
-            qWarning().noquote() << "No chime can be played:" << effect->source().toString() << "cannot be read";
+            qWarning().noquote() << "No chime can be played:" << effect->source().toString()
+                                 << "cannot be read";
             end(false);
         }
     });

@@ -2,6 +2,7 @@
 
 #include "platform/device/Clock.h"
 #include "support/Printers.h"
+#include "support/SoundServer.h"
 #include "support/Waiting.h"
 
 #include <QCoreApplication>
@@ -34,15 +35,15 @@ protected:
     {
         for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
             qputenv(name, home.path().toUtf8());
-        for (const char* name : {"DISPLAY", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "GNOME_KEYRING_CONTROL",
-                                 "PULSE_SERVER"})
+        for (const char* name :
+             {"DISPLAY", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "GNOME_KEYRING_CONTROL", "PULSE_SERVER"})
             qunsetenv(name);
         qputenv("DBUS_SESSION_BUS_ADDRESS", m_busAddress.toUtf8());
     }
 
     ~RealDevice() override
     {
-        for (QProcess* daemon : {&m_sound, &m_keyring, &m_bus}) {
+        for (QProcess* daemon : {&m_keyring, &m_bus}) {
             daemon->terminate();
             daemon->waitForFinished();
         }
@@ -62,15 +63,6 @@ protected:
                              "org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets");
             return ask.waitForFinished() && ask.readAll().contains("true");
         }));
-    }
-
-    /// A sound server whose one loudspeaker plays into nothing.
-    void startSoundServer()
-    {
-        m_sound.start("pulseaudio", {"--daemonize=no", "--exit-idle-time=-1", "-n", "-L", "module-null-sink", "-L",
-                                     "module-native-protocol-unix"});
-        ASSERT_TRUE(m_sound.waitForStarted()) << "no pulseaudio";
-        ASSERT_TRUE(waitUntil([this] { return QFile::exists(home.filePath("pulse/native")); }));
     }
 
     static Text read(Device& device)
@@ -106,7 +98,6 @@ private:
     QString m_busAddress = "unix:path=" + home.filePath("bus");
     QProcess m_bus;
     QProcess m_keyring;
-    QProcess m_sound;
 };
 
 /// What is logged while it lives, which no test fails on.
@@ -174,7 +165,7 @@ TEST_F(RealDevice, RemembersNothingWithoutAKeyring)
 
 TEST_F(RealDevice, PlaysOverlappingChimesToTheirEnds)
 {
-    ASSERT_NO_FATAL_FAILURE(startSoundServer());
+    const SoundServer sound(home.path());
     const auto [ended, leftBehind] = play({"assets/sound.wav", "assets/sound.wav"});
     EXPECT_THAT(ended, ElementsAre(true, true));
     EXPECT_THAT(leftBehind, IsEmpty()) << "a player was left behind";
