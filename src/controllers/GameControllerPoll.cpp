@@ -35,7 +35,7 @@ void GameController::roomCheck_ResultHander(quint64 poll, const amf::Value& deta
 
 void GameController::playNotificationSound()
 {
-    m_beans.device.playSound("assets/sound.wav");
+    m_beans.device.playSound("assets/sound.mp3");
 }
 
 void GameController::startBackgroudTasker()

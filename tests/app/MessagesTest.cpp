@@ -85,7 +85,7 @@ TEST_F(Messages, TheChimePlaysOnlyWhenTheListGrows)
 {
     login();
     wait(6s);
-    EXPECT_THAT(device.sounds, ElementsAre("assets/sound.wav"));
+    EXPECT_THAT(device.sounds, ElementsAre("assets/sound.mp3"));
     finish("id < 805");
     wait(3s);
     EXPECT_THAT(device.sounds, SizeIs(1));

@@ -166,7 +166,7 @@ TEST_F(RealDevice, RemembersNothingWithoutAKeyring)
 TEST_F(RealDevice, PlaysOverlappingChimesToTheirEnds)
 {
     const SoundServer sound(home.path());
-    const auto [ended, leftBehind] = play({"assets/sound.wav", "assets/sound.wav"});
+    const auto [ended, leftBehind] = play({"assets/sound.mp3", "assets/sound.mp3"});
     EXPECT_THAT(ended, ElementsAre(true, true));
     EXPECT_THAT(leftBehind, IsEmpty()) << "a player was left behind";
 
@@ -178,7 +178,7 @@ TEST_F(RealDevice, PlaysOverlappingChimesToTheirEnds)
 TEST_F(RealDevice, SaysSoWhenThereIsNoLoudspeaker)
 {
     const Log log;
-    const auto [ended, leftBehind] = play({"assets/sound.wav"});
+    const auto [ended, leftBehind] = play({"assets/sound.mp3"});
     EXPECT_THAT(ended, ElementsAre(false));
     EXPECT_THAT(leftBehind, IsEmpty());
     EXPECT_THAT(Log::lines, Contains("No chime can be played: there is no loudspeaker"));
