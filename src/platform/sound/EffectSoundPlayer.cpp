@@ -8,8 +8,8 @@
 void EffectSoundPlayer::play(const QUrl& source, QObject* owner,
                              std::function<void(bool playedToItsEnd)> ended)
 {
-    // A phone in a drawer and a desk computer without speakers are both told apart here, not by a player
-    // that waits for a device that never comes.
+    // Without a loudspeaker, or a sound server to reach one, there is nothing to wait for: the sound ends at
+    // once, and the log tells why no chime was heard.
     if (QMediaDevices::audioOutputs().isEmpty()) {
         qWarning().noquote() << "No chime can be played: there is no loudspeaker";
         QMetaObject::invokeMethod(
