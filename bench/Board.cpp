@@ -38,14 +38,14 @@ Samples reloadTimes(Stage& stage, std::size_t loads)
                       [] { RoomsListScreenMediator::create(nullptr, nullptr)->refresh_touchHandler(); });
 }
 
-double openingTime(Stage& stage)
+Samples openingTimes(Stage& stage)
 {
-    return median(boardTimes(stage, 151, [&stage] {
+    return boardTimes(stage, 151, [&stage] {
         stage.back();
         const QPointF tile = stage.centreOf("房态图");
         stage.press(tile);
         stage.release(tile);
-    }));
+    });
 }
 
 Samples flingFrames(Stage& stage)
@@ -73,20 +73,13 @@ double heldHeapBytes()
     return double(info.uordblks + info.hblkhd);
 }
 
-/// The reloads of boards of one size, and the heap held once the first of them was drawn.
-struct Reloads {
-    Samples times;
-    double heap = 0;
-};
-
-void reload(Reloads& board, int rooms, std::size_t loads)
+/// The median reload of a board of that size, and the heap held once they are drawn.
+std::pair<double, double> reload(int rooms, std::size_t loads)
 {
     Stage stage(rooms);
     stage.tap("房态图");
-    const Samples times = reloadTimes(stage, loads);
-    board.times.insert(board.times.end(), times.begin(), times.end());
-    if (board.heap == 0)
-        board.heap = heldHeapBytes();
+    const double time = median(reloadTimes(stage, loads));
+    return {time, heldHeapBytes()};
 }
 
 } // namespace
@@ -95,21 +88,27 @@ void measureBoard()
 {
     // The sizes take turns, so that whatever else the machine runs weighs on each alike. The small board
     // comes first, so that whatever a board leaves behind weighs on the large board's heap.
-    Reloads small;
-    Reloads large;
-    Reloads tower;
-    for (int round = 0; round < 3; ++round) {
-        reload(small, 200, 51);
-        reload(large, 2000, 51);
-        reload(tower, 10000, 11);
+    Samples small, large, tower, heapPerRoom, marginal;
+    for (int round = 0; round < 5; ++round) {
+        const auto [smallTime, smallHeap] = reload(200, 51);
+        const auto [largeTime, largeHeap] = reload(2000, 51);
+        const double towerTime = reload(10000, 11).first;
+        small.push_back(smallTime);
+        large.push_back(largeTime);
+        tower.push_back(towerTime);
+        heapPerRoom.push_back((largeHeap - smallHeap) / 1800);
+        // What one room more costs on the largest boards, against what it costs on the common ones: a board
+        // that is linear in its rooms gives 1, whatever each reload costs whatever its size.
+        marginal.push_back(((towerTime - largeTime) / 8000) / ((largeTime - smallTime) / 1800));
     }
-    report("heap_per_room_bytes", (large.heap - small.heap) / 1800);
-    report("board_2000_ms", median(large.times));
-    report("board_reload_2000_vs_200", median(large.times) / median(small.times));
-    report("board_reload_10000_vs_2000", median(tower.times) / median(large.times));
+    report("heap_per_room_bytes", heapPerRoom);
+    report("board_2000_ms", large);
+    report("board_reload_2000_vs_200", ratios(large, small));
+    report("board_reload_10000_vs_2000", ratios(tower, large));
+    report("board_marginal_10000_vs_2000", marginal);
 
     Stage stage(2000);
     stage.tap("房态图");
     report("scroll_p95_ms", percentile(flingFrames(stage), 0.95));
-    report("board_2000_opening_ms", openingTime(stage));
+    report("board_2000_opening_ms", openingTimes(stage));
 }

@@ -4,7 +4,9 @@
 #include "business/RpcClassAliasManager.h"
 #include "platform/amf/Packet.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 
 namespace {
 
@@ -40,17 +42,46 @@ void expectSameRooms(const QList<RealTimeRoomSta>& client, const QList<RealTimeR
     }
 }
 
-} // namespace
-
-void measureDecode()
+QByteArray boardReply()
 {
     RpcClassAliasManager::init();
     QFile capture(TEST_DATA "/captures/rooms-2000.reply.amf");
-    const QByteArray reply = capture.open(QIODevice::ReadOnly) ? capture.readAll() : QByteArray();
+    return capture.open(QIODevice::ReadOnly) ? capture.readAll() : QByteArray();
+}
 
-    report("decode_2000_first_ms", timed(clientRooms, reply));
+/// The first and the second decode of fresh processes, which an attendant meets at each start.
+std::pair<Samples, Samples> freshDecodes()
+{
+    Samples first, second;
+    for (int run = 0; run < 11; ++run) {
+        QProcess process;
+        process.start(QCoreApplication::applicationFilePath(), {"fresh-decode"});
+        if (!process.waitForFinished(60'000) || process.exitCode() != 0)
+            throw std::runtime_error("a fresh decode failed");
+        const QStringList times = QString(process.readAllStandardOutput()).split(' ');
+        first.push_back(times.value(0).toDouble());
+        second.push_back(times.value(1).toDouble());
+    }
+    return {first, second};
+}
+
+} // namespace
+
+void measureFreshDecodes()
+{
+    const QByteArray reply = boardReply();
+    const double first = timed(clientRooms, reply);
+    std::printf("%.4f %.4f\n", first, timed(clientRooms, reply));
+}
+
+void measureDecode()
+{
+    const auto [first, second] = freshDecodes();
+    report("decode_2000_first_ms", first);
+    report("decode_2000_second_ms", second);
+
+    const QByteArray reply = boardReply();
     expectSameRooms(clientRooms(reply), floorRooms(reply));
-
     // In turns, so that both see the same moods of the machine.
     Samples client;
     Samples floor;
@@ -58,6 +89,6 @@ void measureDecode()
         client.push_back(timed(clientRooms, reply));
         floor.push_back(timed(floorRooms, reply));
     }
-    report("decode_2000_ms", median(client));
-    report("decode_2000_vs_floor", median(client) / median(floor));
+    report("decode_2000_ms", client);
+    report("decode_2000_vs_floor", ratios(client, floor));
 }

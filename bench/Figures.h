@@ -30,10 +30,30 @@ inline void report(const char* name, double value)
     std::fflush(stdout);
 }
 
+/// The median of a figure's rounds, with the least and the most of them, since one round alone says little on
+/// a machine that others share.
+inline void report(const char* name, const Samples& rounds)
+{
+    const auto [least, most] = std::minmax_element(rounds.begin(), rounds.end());
+    std::printf("%s %.2f min %.2f max %.2f\n", name, median(rounds), *least, *most);
+    std::fflush(stdout);
+}
+
+/// Each of the first divided by the one of the second taken in the same turn.
+inline Samples ratios(const Samples& numerators, const Samples& denominators)
+{
+    Samples quotients;
+    for (std::size_t turn = 0; turn < numerators.size(); ++turn)
+        quotients.push_back(numerators.at(turn) / denominators.at(turn));
+    return quotients;
+}
+
 /// Runs since the event loop began on the event that is being handled.
 const QElapsedTimer& currentEventTimer();
 
 void measureDecode();
+/// Prints the first and the second decode of this process.
+void measureFreshDecodes();
 void measureBoard();
 void measureStart();
 void measureShift();

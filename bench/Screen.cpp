@@ -6,6 +6,29 @@
 #include <QFile>
 #include <QtEndian>
 
+Loudspeaker::Loudspeaker()
+{
+    m_events.start("pactl", {"--server", address(), "subscribe"});
+    if (!m_events.waitForStarted())
+        throw std::runtime_error("pactl did not start");
+}
+
+Loudspeaker::~Loudspeaker()
+{
+    m_events.terminate();
+    m_events.waitForFinished();
+}
+
+void Loudspeaker::waitForSound()
+{
+    QByteArray events;
+    while (!events.contains("'remove' on sink-input")) {
+        if (!m_events.waitForReadyRead(20'000))
+            throw std::runtime_error("no sound was played");
+        events += m_events.readAll();
+    }
+}
+
 Screen::Screen()
 {
     m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x1024x24", "-nolisten", "tcp", "-fbdir",
@@ -30,6 +53,7 @@ QProcessEnvironment Screen::environment() const
     environment.insert("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop.debug=true");
     environment.insert("QT_FORCE_STDERR_LOGGING", "1");
     environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:"); // keeps it out of the developer's keyring
+    environment.insert("PULSE_SERVER", loudspeaker.address());
     return environment;
 }
 
@@ -119,12 +143,6 @@ void Program::waitUntilStill(std::chrono::milliseconds still)
 double Program::residentKilobytes() const
 {
     return ::residentKilobytes(m_process.processId());
-}
-
-bool Program::hasLoaded(const QString& library) const
-{
-    QFile maps(QString("/proc/%1/maps").arg(m_process.processId()));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library.toUtf8());
 }
 
 void Program::click(QPointF at) const

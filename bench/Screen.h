@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/SoundServer.h"
+
 #include <QColor>
 #include <QPointF>
 #include <QProcess>
@@ -7,11 +9,29 @@
 
 #include <chrono>
 
+/// A sound server of its own, so that a chime plays as on a desk.
+class Loudspeaker {
+public:
+    Loudspeaker();
+    ~Loudspeaker();
+
+    QString address() const { return m_server.address(); }
+    /// Waits until a sound has played to its end since the last call.
+    void waitForSound();
+
+private:
+    QTemporaryDir m_folder;
+    SoundServer m_server{m_folder.path()};
+    QProcess m_events;
+};
+
 /// An X server of its own, for programs that must be worked from outside as a person works them.
 class Screen {
 public:
     Screen();
     ~Screen();
+
+    Loudspeaker loudspeaker;
 
     /// Draws with the software renderer, as the rest of the bench does, and logs each frame.
     QProcessEnvironment environment() const;
@@ -36,8 +56,6 @@ public:
     /// Waits until no frame has been drawn for that long, so that whatever was under way has shown.
     void waitUntilStill(std::chrono::milliseconds still = std::chrono::milliseconds(500));
     double residentKilobytes() const;
-    /// Whether a shared library whose path contains that text is loaded.
-    bool hasLoaded(const QString& library) const;
     void click(QPointF at) const;
     void key(const QString& keys) const;
 

@@ -1,6 +1,8 @@
 #include "Figures.h"
 #include "Stage.h"
 
+#include "mediators/board/RoomsListScreenMediator.h"
+
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QQmlEngine>
@@ -8,6 +10,19 @@
 #include <malloc.h>
 
 namespace {
+
+/// Pulls the board down from its top twice, as an attendant reloads it, and checks that it was drawn anew.
+void reloadBoard(Stage& stage)
+{
+    int shown = 0;
+    QObject listener;
+    QObject::connect(RoomsListScreenMediator::create(nullptr, nullptr)->tabs(), &FilterTabs::tabShown,
+                     &listener, [&shown] { ++shown; });
+    for (int pull = 0; pull < 2; ++pull)
+        stage.dragBetween({240, 200}, {240, 610});
+    if (shown != 2)
+        throw std::runtime_error("the board was not reloaded");
+}
 
 /// Opens a screen and comes back, taking the screens in turn.
 void visit(Stage& stage, int number)
@@ -18,6 +33,8 @@ void visit(Stage& stage, int number)
         stage.pickRoom("101");
     if (stage.shows("HomeView") || !stage.alerts().isEmpty())
         throw std::runtime_error("the screen did not open");
+    if (stage.shows("RoomsListScreen"))
+        reloadBoard(stage);
     stage.back();
 }
 
@@ -68,7 +85,7 @@ void measureShift()
     QLoggingCategory::setFilterRules(QString(scriptHeapStatistics) + ".debug=true");
     passOn = qInstallMessageHandler(readScriptHeap);
 
-    Stage stage(120);
+    Stage stage(2000);
     work(stage, 60, 600);
     const Held warm = held(stage);
     if (warm.script == 0)

@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 
 namespace {
 
@@ -53,7 +52,7 @@ struct Registered {
 };
 
 /// Logs in and opens the board, as the attendant does.
-double boardResidentKilobytes(const Screen& screen, const Simulator& simulator, const Places& at,
+double boardResidentKilobytes(Screen& screen, const Simulator& simulator, const Places& at,
                               bool waitsForChime)
 {
     const Registered data(simulator);
@@ -69,11 +68,8 @@ double boardResidentKilobytes(const Screen& screen, const Simulator& simulator, 
     room.waitUntilStill(1s);
     if (screen.colourAt(at.roomSpot) != at.roomColour)
         throw std::runtime_error("the board is not shown");
-    for (int wait = 0; waitsForChime && !room.hasLoaded("/multimedia/"); ++wait) {
-        if (wait == 100)
-            throw std::runtime_error("the messages did not ring");
-        QThread::msleep(100);
-    }
+    if (waitsForChime)
+        screen.loudspeaker.waitForSound();
     room.waitUntilStill(1s);
     return room.residentKilobytes();
 }
@@ -90,8 +86,8 @@ double residentKilobytes(qint64 processId)
 
 void measureStart()
 {
-    const Screen screen;
-    // That edition has no messages, so no chime loads the media backend.
+    Screen screen;
+    // That edition has no messages, and so no chime.
     const Simulator silent(2000, {"--client-type", "MURY"});
     const Simulator ringing(2000);
     const Places silentPlaces = findPlaces(silent), ringingPlaces = findPlaces(ringing);
@@ -110,14 +106,17 @@ void measureStart()
         roomTime.push_back(room.startMilliseconds());
         roomMemory.push_back(room.residentKilobytes());
     }
-    report("start_vs_floor", median(roomTime) / median(floorTime));
-    report("memory_login_vs_floor", median(roomMemory) / median(floorMemory));
+    report("start_vs_floor", ratios(roomTime, floorTime));
+    report("memory_login_vs_floor", ratios(roomMemory, floorMemory));
 
-    Samples board, rung;
-    for (int run = 0; run < 3; ++run) {
-        board.push_back(boardResidentKilobytes(screen, silent, silentPlaces, false));
-        rung.push_back(boardResidentKilobytes(screen, ringing, ringingPlaces, true));
+    const Samples floor(5, median(floorMemory));
+    Samples silentBoard, rungBoard, chime;
+    for (int run = 0; run < 5; ++run) {
+        silentBoard.push_back(boardResidentKilobytes(screen, silent, silentPlaces, false));
+        rungBoard.push_back(boardResidentKilobytes(screen, ringing, ringingPlaces, true));
+        chime.push_back(rungBoard.back() - silentBoard.back());
     }
-    report("memory_vs_floor", median(board) / median(floorMemory));
-    report("chime_backend_kb", median(rung) - median(board));
+    report("memory_vs_floor", ratios(rungBoard, floor));
+    report("memory_no_messages_vs_floor", ratios(silentBoard, floor));
+    report("chime_kb", chime);
 }

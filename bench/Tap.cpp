@@ -57,5 +57,5 @@ void measureTap()
     Samples samples;
     for (int opening = 0; opening < 31; ++opening)
         samples.push_back(tapToBoard(stage));
-    report("tap_to_board_ms", median(samples));
+    report("tap_to_board_ms", samples);
 }

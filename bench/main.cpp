@@ -43,11 +43,9 @@ try {
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     TimingApplication application(argc, argv);
 
-    const QMap<QString, void (*)()> groups{{"decode", measureDecode},
-                                           {"board", measureBoard},
-                                           {"tap", measureTap},
-                                           {"start", measureStart},
-                                           {"shift", measureShift}};
+    const QMap<QString, void (*)()> groups{{"decode", measureDecode}, {"fresh-decode", measureFreshDecodes},
+                                           {"board", measureBoard},   {"tap", measureTap},
+                                           {"start", measureStart},   {"shift", measureShift}};
     QStringList wanted = QCoreApplication::arguments().mid(1);
     if (wanted.size() == 1 && groups.contains(wanted[0])) {
         groups[wanted[0]]();

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-/// Plays sounds. It comes from a plugin of its own, loaded at the first chime: the media backend behind it is
-/// large, and a shift without messages never rings.
+/// Plays sounds. It comes from a plugin of its own, loaded at the first chime: Qt Multimedia and the sound
+/// server's client behind it hold some 1.5 MB, and a shift without messages never rings.
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;

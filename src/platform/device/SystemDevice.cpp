@@ -9,7 +9,7 @@
 #include <QStandardPaths>
 
 #ifdef TAVLO_STATIC_SOUND
-Q_IMPORT_PLUGIN(MediaSoundPlayer)
+Q_IMPORT_PLUGIN(EffectSoundPlayer)
 #endif
 
 namespace {
@@ -50,7 +50,7 @@ QString SystemDevice::operatingSystem() const
 
 void SystemDevice::playSound(const QString& asset)
 {
-    // The media backend is large and slow to start, so it is not loaded until there is something to play.
+    // Qt Multimedia and the sound server's client are not loaded until there is something to play.
     static SoundPlayer* const player = loadSoundPlayer();
     if (!player) {
         QMetaObject::invokeMethod(

@@ -2,6 +2,7 @@
 
 #include "platform/device/Clock.h"
 #include "support/Printers.h"
+#include "support/SoundServer.h"
 #include "support/Waiting.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -33,7 +36,7 @@ protected:
         for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
             qputenv(name, home.path().toUtf8());
         for (const char* name :
-             {"DISPLAY", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "GNOME_KEYRING_CONTROL"})
+             {"DISPLAY", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "GNOME_KEYRING_CONTROL", "PULSE_SERVER"})
             qunsetenv(name);
         qputenv("DBUS_SESSION_BUS_ADDRESS", m_busAddress.toUtf8());
     }
@@ -97,6 +100,34 @@ private:
     QProcess m_keyring;
 };
 
+/// What is logged while it lives, which no test fails on.
+class Log {
+public:
+    Log() { lines.clear(); }
+    ~Log() { qInstallMessageHandler(m_before); }
+
+    static inline QStringList lines;
+
+private:
+    QtMessageHandler m_before = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& line) { lines.append(line); });
+};
+
+/// Plays the assets at once, and tells how each ended and whether anything it played with was left behind.
+std::pair<QList<bool>, QObjectList> play(const QStringList& assets)
+{
+    SystemDevice device;
+    QSignalSpy spy(&device, &SystemDevice::soundEnded);
+    for (const QString& asset : assets)
+        device.playSound(asset);
+    waitUntil([&] { return spy.size() == assets.size(); });
+    QList<bool> ended;
+    for (const QVariantList& arguments : spy)
+        ended.append(arguments.at(0).toBool());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return {ended, device.children()};
+}
+
 } // namespace
 
 TEST_F(RealDevice, KeepsThePasswordInTheKeyring)
@@ -134,14 +165,23 @@ TEST_F(RealDevice, RemembersNothingWithoutAKeyring)
 
 TEST_F(RealDevice, PlaysOverlappingChimesToTheirEnds)
 {
-    qInstallMessageHandler(nullptr); // the media backend warns when it finds no loudspeaker
-    SystemDevice device;
-    QSignalSpy ended(&device, &SystemDevice::soundEnded);
-    device.playSound("assets/sound.mp3");
-    device.playSound("assets/sound.mp3");
-    waitUntil([&] { return ended.size() == 2; });
-    EXPECT_THAT(ended, testing::Each(QVariantList{true}));
-    EXPECT_TRUE(device.children().isEmpty()) << "a player was left behind";
+    const SoundServer sound(home.path());
+    const auto [ended, leftBehind] = play({"assets/sound.mp3", "assets/sound.mp3"});
+    EXPECT_THAT(ended, ElementsAre(true, true));
+    EXPECT_THAT(leftBehind, IsEmpty()) << "a player was left behind";
+
+    const Log log;
+    EXPECT_THAT(play({"assets/none.wav"}).first, ElementsAre(false));
+    EXPECT_THAT(Log::lines, Contains("No chime can be played: qrc:/assets/none.wav cannot be read"));
+}
+
+TEST_F(RealDevice, SaysSoWhenThereIsNoLoudspeaker)
+{
+    const Log log;
+    const auto [ended, leftBehind] = play({"assets/sound.mp3"});
+    EXPECT_THAT(ended, ElementsAre(false));
+    EXPECT_THAT(leftBehind, IsEmpty());
+    EXPECT_THAT(Log::lines, Contains("No chime can be played: there is no loudspeaker"));
 }
 
 TEST_F(RealDevice, HandsAnAddressToWhoeverHandlesItsScheme)
