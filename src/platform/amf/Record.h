@@ -246,31 +246,23 @@ void readMembers(Reader& reader, const Plan& plan, R& record, Remains& remains)
     Kept own;
     for (int member = 0; member < count; ++member) {
         const quint8 marker = reader.readMarker();
-        const auto* const field = fields + landings[member].field;
-        switch (landings[member].way) {
-        case Landing::Way::Field:
-            switch (readField(reader, marker, record, *field, own)) {
-            case Came::AsField:
+        const Landing landing = landings[member];
+        const auto& field = fields[landing.field];
+        if (landing.way == Landing::Way::Field) [[likely]] {
+            const Came came = readField(reader, marker, record, field, own);
+            if (came == Came::AsField) [[likely]]
                 continue;
-            case Came::AsInteger:
+            if (came == Came::AsInteger) {
                 if (member < Remains::integerBits) {
                     remains.integers |= quint64(1) << member;
                     continue;
                 }
-                own.value = int(record.*field->number);
-                break;
-            case Came::Kept:
-                break;
+                own.value = int(record.*field.number);
             }
-            remains.kept.emplace_back(member, std::exchange(own, {}));
-            continue;
-        case Landing::Way::Overridden:
+        } else {
             own.value = reader.readValue(marker);
-            field->assign(record, *own.value);
-            break;
-        case Landing::Way::Nowhere:
-            own.value = reader.readValue(marker);
-            break;
+            if (landing.way == Landing::Way::Overridden)
+                field.assign(record, *own.value);
         }
         remains.kept.emplace_back(member, std::exchange(own, {}));
     }
