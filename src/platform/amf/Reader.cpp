@@ -322,6 +322,14 @@ void Reader::readNamedValues(QStringList& names, List& values, QString name)
     }
 }
 
+List Reader::readValues(quint32 count)
+{
+    expectValues(count);
+    Values values;
+    values.read(*this, count);
+    return values.take();
+}
+
 Value Reader::readArray(Slot& slot, quint32 count, Items& items)
 {
     QString firstName = readString();
@@ -343,11 +351,8 @@ Value Reader::readMap(Slot& slot, quint32 count, QString firstName)
     Traits named;
     List values;
     readNamedValues(named.names, values, std::move(firstName));
-    expectValues(count);
-    Values indexed;
-    indexed.read(*this, count);
+    List items = readValues(count);
     spend(objectWeight + count);
-    List items = indexed.take();
     for (std::size_t i = 0; i < items.size(); ++i) {
         named.names.append(QString::number(i));
         values.push_back(std::move(items[i]));
@@ -380,11 +385,7 @@ Value Reader::readObject(Slot& slot, const Class& type, Items& items)
     if (type.isExternalizable)
         return readExternal(slot, type.traits->className, items);
 
-    const auto count = quint32(type.traits->names.size());
-    expectValues(count);
-    Values sealed;
-    sealed.read(*this, count);
-    List values = sealed.take();
+    List values = readValues(quint32(type.traits->names.size()));
     if (!type.isDynamic)
         return slot.close(Value::object(type.traits, std::move(values)));
     auto own = std::make_shared<Traits>(*type.traits);

@@ -42,6 +42,12 @@ struct Plan {
 /// The two forms of a list on the wire: a plain array, and the collection object around one.
 enum class ListForm : quint8 { Array, Collection };
 
+/// The value of a list in its form.
+inline Value listIn(ListForm form, List items)
+{
+    return form == ListForm::Array ? Value::array(std::move(items)) : Value::collection(std::move(items));
+}
+
 /// Brings back a value that was read straight into records, for a later reference to it.
 class Recall {
 public:
@@ -274,6 +280,8 @@ private:
     const Class& readClass(quint32 header);
     Value readArray(Slot& slot, quint32 count, Items& items);
     Value readMap(Slot& slot, quint32 count, QString firstName);
+    /// So many values in turn, the items of a map or the members of an object, once they may follow.
+    List readValues(quint32 count);
     /// Of a list without named entries, after its name.
     Value readItems(Slot& slot, quint32 count, Items& items);
     /// The rest of an object, after its class.

@@ -310,8 +310,7 @@ Value itemsOf(const std::optional<QList<R>>& field, const Kept& kept)
     items.reserve(field->size());
     for (qsizetype record = 0; record < field->size(); ++record)
         items.push_back(typedValue(kept.items, field->at(record), remainsOf(kept.ofItems.get(), record)));
-    return kept.list == ListForm::Array ? Value::array(std::move(items))
-                                        : Value::collection(std::move(items));
+    return listIn(kept.list.value_or(ListForm::Collection), std::move(items));
 }
 
 /// None unless the value is an object under the record's alias. Unknown members are ignored.

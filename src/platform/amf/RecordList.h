@@ -42,7 +42,7 @@ public:
         items.reserve(m_records.size());
         for (qsizetype record = 0; record < m_records.size(); ++record)
             items.push_back(recallRecord(record));
-        return form == ListForm::Array ? Value::array(std::move(items)) : Value::collection(std::move(items));
+        return listIn(form, std::move(items));
     }
 
 private:
@@ -99,7 +99,7 @@ private:
             slot.close(*this, form);
             return {};
         }
-        return slot.close(form == ListForm::Array ? Value::array(*m_items) : Value::collection(*m_items));
+        return slot.close(listIn(form, *m_items));
     }
 
     /// An item that was read as a value, which becomes a record if it is one, and weighs as one.
