@@ -82,25 +82,25 @@ Delegate::FaultCallback Showing::afterHidingBusy(const Delegate::FaultCallback& 
 
 Delegate::FaultCallback Showing::tellingTaken(Delegate::FaultCallback whileOn) const
 {
-    return [this, whileOn = std::move(whileOn)](const Fault& fault) {
+    return owned<const Fault&>([this, whileOn = std::move(whileOn)](const Fault& fault) {
         if (whileOn)
             whileOn(fault);
         if (const QString text = whatBecameOf(fault); !text.isEmpty())
             showError(text);
-    };
+    });
 }
 
 Delegate::FaultCallback Showing::tellingOutlived(Delegate::FaultCallback late) const
 {
     // The person has logged out or lost the session meanwhile, and may take the change for done.
-    return [this, late = std::move(late)](const Fault& fault) {
+    return owned<const Fault&>([this, late = std::move(late)](const Fault& fault) {
         if (fault.faultDetail == LoginConstant::SESSION_INVALID)
             late({.faultCode = fault.faultCode}); // refused, for a reason that means nothing to the person
         else if (const QString text = whatBecameOf(fault); !text.isEmpty())
             showError(text);
         else
             late(fault);
-    };
+    });
 }
 
 void Showing::tellRefused(Delegate::Refusal why) const

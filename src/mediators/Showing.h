@@ -130,14 +130,25 @@ signals:
     void popUpsUnwanted();
 
 private:
+    /// Runs the callback only while this showing is there, and so the screen's mediator that owns it: an
+    /// answer may come after the whole application has gone, as a restart in one process shows.
+    template <typename... A>
+    std::function<void(A...)> owned(std::type_identity_t<std::function<void(A...)>> callback) const
+    {
+        return [owner = QPointer(this), callback = std::move(callback)](A... arguments) {
+            if (owner && callback)
+                callback(arguments...);
+        };
+    }
     template <typename T>
     std::function<void(const T&)> whileOn(std::function<void(const T&)> now,
                                           std::function<void(const T&)> late) const
     {
-        return [alive = QPointer(lifetime()), now = std::move(now), late = std::move(late)](const T& answer) {
-            if (const auto& callback = alive ? now : late)
-                callback(answer);
-        };
+        return owned<const T&>(
+            [alive = QPointer(lifetime()), now = std::move(now), late = std::move(late)](const T& answer) {
+                if (const auto& callback = alive ? now : late)
+                    callback(answer);
+            });
     }
     template <typename D>
     D telling(Failure failure, Replies replies)
@@ -146,7 +157,7 @@ private:
             replies.lateFault = [this, failure](const Fault& fault) { showFault(fault, failure.text()); };
         D delegate = call<D>(replies);
         delegate.takenCallback = tellingTaken(delegate.takenCallback);
-        delegate.refused = [this](Delegate::Refusal why) { tellRefused(why); };
+        delegate.refused = owned<Delegate::Refusal>([this](Delegate::Refusal why) { tellRefused(why); });
         delegate.outlived = tellingOutlived(replies.lateFault);
         return delegate;
     }

@@ -246,6 +246,23 @@ TEST_F(Told, AChangeOnItsWayWhenTheSessionIsLostIsToldOnTheLoginView)
     EXPECT_THAT(alerts(), ElementsAre("错误: 夜审中"));
 }
 
+/// What outlives a screen, a login or the whole application; also run under the sanitizers.
+class Lifetime : public FormTest {};
+
+TEST_F(Lifetime, NothingOfAnApplicationThatHasEndedRunsInTheNextOne)
+{
+    login();
+    openForRooms(MainView::ROOM_TEMPORARY, "103,");
+    server().on("saveRoomStaTMP", Mishap::fault("夜审中").held());
+    submitAndConfirm();
+    start(); // the application again in the same process, with the answer still to come
+    login();
+    server().release();
+    settle();
+    EXPECT_TRUE(shows("HomeView"));
+    EXPECT_THAT(alerts(), IsEmpty());
+}
+
 TEST_F(Told, AWriteThatTheGuardRefusesSaysSo)
 {
     login();
