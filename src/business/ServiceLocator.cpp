@@ -48,11 +48,13 @@ std::shared_ptr<Channel> ServiceLocator::getChannelSet(const EndpointVO& endpoin
 
 HttpClient& ServiceLocator::http()
 {
-    if (!m_http) {
-        m_http = new HttpClient;
-        // The locator outlives Qt. The client must go while Qt can still end the calls that are under way.
-        qAddPostRoutine([] { delete getInstance().m_http; });
+    if (!m_clients) {
+        m_clients = new QObject;
+        // The locator outlives Qt. The clients must go while Qt can still end the calls that are under way.
+        qAddPostRoutine([] { delete getInstance().m_clients; });
     }
+    if (!m_http)
+        m_http = new HttpClient(m_clients);
     return *m_http;
 }
 
@@ -69,6 +71,9 @@ void ServiceLocator::beginLogin()
     resetServices();
     resetEndpoints();
     resetChannelSets();
-    // A late reply could still set a cookie, and the new user would lose the session to it.
-    http().reset();
+    // What the last person sent is answered as the server decides, and told to whoever is logged in then; its
+    // replies keep to the last client's own connections and cookies, so that none can end the new session.
+    if (m_http)
+        m_http->retire();
+    m_http = nullptr;
 }

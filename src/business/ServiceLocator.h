@@ -25,9 +25,10 @@ public:
     /// Its cookies are the session, for the login centre and the broker alike.
     HttpClient& http();
 
-    /// Refuses further calls, and drops the answers to those under way.
+    /// Refuses further calls; the answers to those under way reach only their delegates' `outlived`.
     void endLogin();
-    /// Leaves nothing of the last user: no login record, header, channel, cookie or call.
+    /// Leaves nothing of the last user: no login record, header, channel or cookie. The calls under way end
+    /// as their servers answer them, on a client of their own.
     void beginLogin();
     /// Changes whenever a login ends.
     int loginNumber() const { return m_loginNumber; }
@@ -43,6 +44,7 @@ private:
     std::map<QString, RemoteObject> m_services;
     std::map<QString, std::shared_ptr<Channel>> m_channelSets;
     std::map<QString, EndpointVO> m_endpoints;
+    QPointer<QObject> m_clients;
     QPointer<HttpClient> m_http;
     int m_loginNumber = 0;
 };

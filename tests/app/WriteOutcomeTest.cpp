@@ -44,6 +44,17 @@ public:
 protected:
     void SetUp() override { login(); }
 
+    /// Makes the change, leaves its screen and logs out while the answer is on its way.
+    void sendAndLogOut(const Mishap& mishap)
+    {
+        write.reach(*this);
+        server().on(write.operation, mishap);
+        write.send(*this);
+        if (shows("btnBack"))
+            tap("btnBack");
+        logout();
+    }
+
     const Write& write = GetParam();
 };
 
@@ -189,18 +200,34 @@ TEST_P(LoggedOutWrite, AFailureIsToldOnTheLoginViewOnce)
         {Mishap::hold(), nullptr},
     };
     for (const auto& [mishap, told] : mishaps) {
-        write.reach(*this);
-        server().on(write.operation, mishap);
-        write.send(*this);
-        if (shows("btnBack"))
-            tap("btnBack");
-        logout();
+        sendAndLogOut(mishap);
         server().release();
         wait(30s);
         EXPECT_TRUE(shows("LoginScreen"));
         EXPECT_EQ(alerts(), told ? QStringList{told} : QStringList());
         answer();
         login();
+    }
+}
+
+TEST_P(LoggedOutWrite, AnAnswerAfterTheNextLoginIsToldThereOnce)
+{
+    const struct {
+        Mishap mishap;
+        const char* told;
+    } mishaps[]{{Mishap::fault("夜审中").held(), write.refused}, {Mishap::hold(), nullptr}};
+    for (const auto& [mishap, told] : mishaps) {
+        sendAndLogOut(mishap);
+        login(); // as the next person on a shared phone would
+        EXPECT_THAT(alerts(), IsEmpty()) << "the login makes nobody's change doubtful";
+        server().release();
+        settle();
+        EXPECT_TRUE(shows("HomeView"));
+        EXPECT_EQ(alerts(), told ? QStringList{told} : QStringList());
+        answer();
+        tap("房态图"); // the new login's session is still its own
+        EXPECT_TRUE(shows("RoomsListScreen"));
+        back();
     }
 }
 

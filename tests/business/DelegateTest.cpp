@@ -153,10 +153,15 @@ TEST_F(CallPath, ANewLoginKeepsNothingOfTheLastOne)
     const RawServer::Request login = presentToken("second");
     EXPECT_THAT(login.head, testing::Not(Holds("JSESSIONID")));
     EXPECT_EQ(login.message()["headers"]["userDto"], Value(""));
-    late.acknowledge("for the first user");
+    // The first user's call is answered after the second has logged in, with a cookie of its own.
+    late.reply(late.acknowledgement("for the first user"), 200,
+               "Set-Cookie: JSESSIONID=late; Path=/kesp\r\n");
     login.acknowledge("for the second user");
     waitForNetwork();
     EXPECT_EQ(outcome.result(), Value("for the second user"));
+    locator.session_invalid = false;
+    facade().findMasterById(3);
+    EXPECT_THAT(server.next().head, testing::Not(Holds("JSESSIONID=late")));
 }
 
 TEST_F(CallPath, DestinationsThatDifferAfterTheBarShareTheirChannel)

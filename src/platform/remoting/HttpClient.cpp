@@ -1,19 +1,13 @@
 #include "HttpClient.h"
 
+#include <QChildEvent>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
 
-class HttpClient::CookieJar : public QNetworkCookieJar {
-public:
-    using QNetworkCookieJar::QNetworkCookieJar;
-
-    void clear() { setAllCookies({}); }
-};
-
 HttpClient::HttpClient(QObject* parent)
     : QObject(parent)
-    , m_cookies(new CookieJar(this))
+    , m_cookies(new QNetworkCookieJar(this))
 {}
 
 HttpClient::~HttpClient()
@@ -26,11 +20,19 @@ HttpCall* HttpClient::send(const HttpRequest& request, HttpCall::Callback callba
     return new HttpCall(manager(request.lane), request, std::move(callback), this);
 }
 
-void HttpClient::reset()
+void HttpClient::retire()
 {
-    for (HttpCall* call : calls())
-        call->abort();
-    m_cookies->clear();
+    m_isRetired = true;
+    if (calls().isEmpty())
+        deleteLater();
+}
+
+void HttpClient::childEvent(QChildEvent* event)
+{
+    // A call that ends may send the next one from its callback before it goes, as a channel that has just
+    // opened does, so the client is not left while that one is under way.
+    if (event->removed() && m_isRetired && calls().isEmpty())
+        deleteLater();
 }
 
 QNetworkAccessManager& HttpClient::manager(HttpRequest::Lane lane)

@@ -4,8 +4,10 @@
 
 #include <array>
 
-/// Sends requests that share one cookie jar. Certificates are verified, and no TLS error is ever ignored.
-/// Calls that are under way when the client is destroyed never report.
+class QNetworkCookieJar;
+
+/// Sends requests that share one cookie jar of the client's own. Certificates are verified, and no TLS error
+/// is ever ignored. Calls that are under way when the client is destroyed never report.
 class HttpClient : public QObject {
 public:
     explicit HttpClient(QObject* parent = nullptr);
@@ -13,15 +15,18 @@ public:
 
     HttpCall* send(const HttpRequest& request, HttpCall::Callback callback);
 
-    /// Aborts every call under way and forgets the cookies.
-    void reset();
+    /// Lets the calls under way end as their servers answer them, with the cookies that they went out
+    /// with, then deletes itself once none is left.
+    void retire();
+
+protected:
+    void childEvent(QChildEvent* event) override;
 
 private:
-    class CookieJar;
-
     QNetworkAccessManager& manager(HttpRequest::Lane lane);
     QList<HttpCall*> calls() const;
 
     std::array<QNetworkAccessManager*, 2> m_managers{};
-    CookieJar* m_cookies;
+    QNetworkCookieJar* m_cookies;
+    bool m_isRetired = false;
 };

@@ -131,3 +131,19 @@ TEST_F(Remoting, HangingBackgroundCallsHoldUpNoOther)
     for (int i = 0; i < polls; ++i)
         EXPECT_EQ(outcome(), i < connections ? Fault::RequestTimeout : Fault::MessageSend);
 }
+
+TEST_F(Remoting, ARetiredClientLetsItsCallsEndAndThenGoes)
+{
+    const QPointer retired = new HttpClient;
+    service.channelSet = std::make_shared<Channel>(*retired, server.url());
+    call("first"); // waits for the channel to open
+    retired->retire();
+    server.acceptPing(); // its answer sends the call that waited
+    const RawServer::Request request = server.next();
+    handleEvents();
+    ASSERT_TRUE(retired) << "gone with a call under way";
+    request.acknowledge("answered");
+    EXPECT_EQ(outcome(), "answered");
+    handleEvents();
+    EXPECT_FALSE(retired);
+}
