@@ -1,15 +1,19 @@
 #include "Listener.h"
 
 #include <QAbstractHttpServer>
+#include <QEventLoop>
 #include <QHttpServerRequest>
 #include <QNetworkProxy>
 #include <QTcpServer>
+#include <QTimer>
 
+#include <algorithm>
 #include <stdexcept>
 
 #ifdef Q_OS_LINUX
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/socket.h>
 #endif
 
 namespace sim {
@@ -52,6 +56,36 @@ void listen(QTcpServer& tcp, quint16 port)
     if (!tcp.listen(QHostAddress::LocalHost, port))
         throw std::runtime_error(
             QString("cannot listen on port %1: %2").arg(port).arg(tcp.errorString()).toStdString());
+}
+
+/// Closes the connections that wait for the client's next call, and returns once the client has closed
+/// them too. Its network thread learns of a close in its own time, and a call that it sent meanwhile on one
+/// of them would have left the device: with the line closed, none may.
+void closeAndWait(const QList<QPointer<QTcpSocket>>& idle)
+{
+#ifdef Q_OS_LINUX
+    QEventLoop loop;
+    const auto allClosed = [&idle] {
+        return std::ranges::all_of(idle, [](const QPointer<QTcpSocket>& socket) {
+            return !socket || socket->state() == QAbstractSocket::UnconnectedState;
+        });
+    };
+    for (const QPointer<QTcpSocket>& socket : idle) {
+        QObject::connect(socket, &QAbstractSocket::disconnected, &loop, [&] {
+            if (allClosed())
+                loop.quit();
+        });
+        shutdown(int(socket->socketDescriptor()), SHUT_WR); // the client reads the end, and closes its side
+    }
+    using namespace std::chrono_literals;
+    QTimer::singleShot(5s, &loop, &QEventLoop::quit); // a client that never closes keeps the test no longer
+    if (!allClosed())
+        loop.exec();
+#endif
+    for (const QPointer<QTcpSocket>& socket : idle) {
+        if (socket)
+            socket->abort();
+    }
 }
 
 } // namespace
@@ -135,10 +169,12 @@ void Listener::setOpen(bool open)
     if (open)
         return listen(tcp, m_port);
     tcp.close();
+    QList<QPointer<QTcpSocket>> idle;
     for (QTcpSocket* socket : tcp.findChildren<QTcpSocket*>()) {
         if (!socket->property(awaited).toBool())
-            socket->abort();
+            idle << socket;
     }
+    closeAndWait(idle);
 }
 
 } // namespace sim
