@@ -13,8 +13,6 @@ struct ActionEvent : Event {
     static constexpr auto DO_SETTING_ACTION = "do_setting_action";
     /// The poll has replaced the message list.
     static constexpr auto REFRESH_MSGNUM = "refresh_msgnum";
-    /// The model holds another description of this workstation.
-    static constexpr auto WORKSTATION_DESCRIBED = "workstation_described";
     /// Poll for messages now.
     static constexpr auto REFRESH_MSG = "REFRESH_MSG";
 };

@@ -302,7 +302,11 @@ TEST_F(Shell, AWorkstationWithoutADescriptionGetsOne)
     EXPECT_THAT(sent("updateWorkStationDescript"), IsEmpty());
     wait(1s);
     EXPECT_THAT(books("select descript from workstation"), ElementsAre("Tavlo2024030512"));
+    EXPECT_EQ(text("workStationTxt"), "输入描述，以便识别") << "the field keeps its prompt";
+    tap("workStationTxt");
+    tap("MoreView");
     EXPECT_EQ(text("workStationTxt"), "Tavlo2024030512");
+    EXPECT_THAT(sent("updateWorkStationDescript"), SizeIs(1)) << "the navigator's alone";
 
     logout();
     server().execute("update workstation set descript = '三楼'");

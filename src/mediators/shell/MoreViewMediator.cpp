@@ -1,7 +1,6 @@
 #include "MoreViewMediator.h"
 
 #include "business/delegates/WorkStationStatusFacadeDelegate.h"
-#include "events/ActionEvent.h"
 #include "events/EventTypes.h"
 #include "util/UserManager.h"
 
@@ -14,18 +13,13 @@ constexpr auto updateFailed = "站点描述修改失败";
 void MoreViewMediator::viewAdded()
 {
     refresh();
-    // Named by the navigator a moment after the login, when the workstation had no description.
-    whileShown(ActionEvent::WORKSTATION_DESCRIBED, [this] {
-        if (m_description == m_held)
-            refresh();
-    });
 }
 
 void MoreViewMediator::refresh()
 {
     if (theModel.workStationDescript.isEmpty())
         theModel.workStationDescript = UserManager::getWorkStationDescript();
-    m_held = m_description = theModel.workStationDescript.str();
+    m_description = theModel.workStationDescript.str();
     emit descriptionChanged();
 }
 
@@ -52,7 +46,6 @@ void MoreViewMediator::send(const QString& description)
 void MoreViewMediator::update_successHander(const QString& sent)
 {
     // Not what the field holds now: whatever has been typed since is still to be sent.
-    m_held = sent;
     theModel.workStationDescript = sent;
     sendWhatWasLeft(sent);
 }

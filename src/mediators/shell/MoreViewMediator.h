@@ -30,7 +30,5 @@ private:
 
     /// What the field holds.
     QString m_description;
-    /// The model's description as the field last showed it; while the field holds it, nobody has typed.
-    QString m_held;
     bool m_leftWhileSending = false;
 };

@@ -89,6 +89,5 @@ void NavigatorViewMediator::checkWorkStation()
     if (!theModel.workStationDescript.isEmpty())
         return;
     theModel.workStationDescript = "Tavlo" + DateUtils::format(DateUtils::localTime(), "YYYYMMDDJJ");
-    dispatcher.dispatch(ActionEvent::WORKSTATION_DESCRIBED);
     WorkStationStatusFacadeDelegate({}, {}).describeOwnWorkStation(theModel.workStationDescript);
 }
