@@ -257,8 +257,12 @@ TEST_F(Shell, TheServerKeepsTheLastDescriptionLeftThoughAnotherWasOnItsWay)
         QString typed;
         QString typedNext;
         QStringList told;
-    } cases[]{{Mishap::hold(), "一楼", "二楼", {}},
-              {Mishap::fault().held(), "三楼", "四楼", {"错误: 站点描述修改失败"}}};
+    } cases[]{
+        {Mishap::hold(), "一楼", "客房部手机", {}}, // back to what the server held before
+        {Mishap::hold(), "二楼", "三楼", {}},
+        {Mishap::fault().held(), "四楼", "五楼", {"错误: 站点描述修改失败"}},
+        {Mishap::dropBefore().held(), "六楼", "七楼", {"错误: 网络异常，操作结果未知，请刷新后核对"}},
+    };
     for (const auto& [first, typed, typedNext, told] : cases) {
         server().clearJournal();
         server().on(update, first);
@@ -271,10 +275,33 @@ TEST_F(Shell, TheServerKeepsTheLastDescriptionLeftThoughAnotherWasOnItsWay)
         settle();
         EXPECT_EQ(alerts(), told);
         answer();
-        EXPECT_THAT(sent(update), SizeIs(2));
+        EXPECT_THAT(sent(update), SizeIs(2)) << typedNext.toStdString();
         EXPECT_THAT(books("select descript from workstation"), ElementsAre(typedNext));
         EXPECT_EQ(text("workStationTxt"), typedNext);
     }
+}
+
+TEST_F(Shell, ADescriptionThatCannotFollowTheOneOnItsWayIsTold)
+{
+    constexpr auto update = "updateWorkStationDescript";
+    login();
+    tap("tabBar/设置");
+    server().on(update, Mishap::hold());
+    type("workStationTxt", "一楼");
+    tap("MoreView");
+    type("workStationTxt", "");
+    tap("MoreView");
+    EXPECT_EQ(text("workStationTxt"), "一楼") << "the one on its way is the one the server keeps";
+    type("workStationTxt", "二楼");
+    tap("MoreView");
+    logout();
+    EXPECT_TRUE(shows("LoginScreen"));
+    EXPECT_THAT(alerts(), ElementsAre("错误: 站点描述修改失败"));
+    answer();
+    server().release();
+    settle();
+    EXPECT_THAT(alerts(), IsEmpty());
+    EXPECT_THAT(books("select descript from workstation"), ElementsAre("一楼"));
 }
 
 TEST_F(Shell, TheDescriptionStopsAtItsLengthOnAWholeCharacter)

@@ -15,31 +15,43 @@ void MoreViewMediator::viewAdded()
     refresh();
 }
 
+void MoreViewMediator::viewRemoved()
+{
+    // Logged out, or the session was lost, before the description left meanwhile could follow the one on
+    // its way; it never will.
+    if (std::exchange(m_leftWhileSending, false))
+        showing.showError(updateFailed);
+}
+
 void MoreViewMediator::refresh()
 {
     if (theModel.workStationDescript.isEmpty())
         theModel.workStationDescript = UserManager::getWorkStationDescript();
-    m_description = theModel.workStationDescript.str();
+    // While a description is on its way, that is the one the server is about to keep.
+    m_description = showing.isWriting() ? m_sending : theModel.workStationDescript.str();
     emit descriptionChanged();
 }
 
 void MoreViewMediator::workStationTxt_focusOutHander()
 {
-    if (!showing.isOn() || theModel.workStationDescript == m_description)
+    if (!showing.isOn())
         return;
+    // The server keeps the last one sent, so whatever is left while another is on its way waits for that
+    // one's answer, and is compared then with what the server holds.
+    m_leftWhileSending = showing.isWriting() && !m_description.isEmpty();
     if (m_description.isEmpty())
         return refresh();
-    // The server keeps the last one sent, so a description left while another is on its way goes after it.
-    m_leftWhileSending = showing.isWriting();
-    if (!m_leftWhileSending)
+    if (!m_leftWhileSending && theModel.workStationDescript != m_description)
         send(m_description);
 }
 
 void MoreViewMediator::send(const QString& description)
 {
+    m_sending = description;
     const Replies replies{
         .result = [this, description](const amf::Value&) { update_successHander(description); },
-        .fault = [this, description](const Fault& fault) { update_FaultHandler(fault, description); }};
+        .fault = [this](const Fault& fault) { update_FaultHandler(fault); },
+        .taken = [this](const Fault&) { sendWhatWasLeft(); }};
     showing.write<WorkStationStatusFacadeDelegate>(updateFailed, replies).describeOwnWorkStation(description);
 }
 
@@ -47,18 +59,18 @@ void MoreViewMediator::update_successHander(const QString& sent)
 {
     // Not what the field holds now: whatever has been typed since is still to be sent.
     theModel.workStationDescript = sent;
-    sendWhatWasLeft(sent);
+    sendWhatWasLeft();
 }
 
-void MoreViewMediator::update_FaultHandler(const Fault& detail, const QString& sent)
+void MoreViewMediator::update_FaultHandler(const Fault& detail)
 {
     showing.showFault(detail, updateFailed);
-    sendWhatWasLeft(sent);
+    sendWhatWasLeft();
 }
 
-void MoreViewMediator::sendWhatWasLeft(const QString& sent)
+void MoreViewMediator::sendWhatWasLeft()
 {
-    if (std::exchange(m_leftWhileSending, false) && m_description != sent)
+    if (std::exchange(m_leftWhileSending, false))
         workStationTxt_focusOutHander();
 }
 

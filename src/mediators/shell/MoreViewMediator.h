@@ -21,14 +21,18 @@ signals:
 
 private:
     void viewAdded() override;
+    void viewRemoved() override;
 
     void refresh();
     void send(const QString& description);
     void update_successHander(const QString& sent);
-    void update_FaultHandler(const Fault& detail, const QString& sent);
-    void sendWhatWasLeft(const QString& sent);
+    void update_FaultHandler(const Fault& detail);
+    void sendWhatWasLeft();
 
     /// What the field holds.
     QString m_description;
+    /// The description on its way, while the showing is writing.
+    QString m_sending;
+    /// A description was left while another was on its way, and follows once that one is answered.
     bool m_leftWhileSending = false;
 };
