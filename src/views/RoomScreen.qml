@@ -14,6 +14,7 @@ PanelScreen {
         objectName: "infoSheet"
         width: parent.width
         height: Math.max(0, (list.visible ? list.y : checkEnd.y) - Theme.gap)
+        visible: RoomScreenMediator.showsInfo
         clip: true
         color: Theme.surface
 

@@ -35,6 +35,11 @@ protected:
         return books("select room_sta from rooms where rmno = " + room).at(0);
     }
     QString tab(const QString& code) const { return text("tabBar/" + code); }
+    /// A load lost on the line, which goes unsaid, and one that the server refuses, with what each tells.
+    static std::vector<std::pair<Mishap, QStringList>> failedLoads()
+    {
+        return {{Mishap::dropAfter(), {}}, {Mishap::fault("x"), {"错误: 查询最新房态失败"}}};
+    }
     QColor colorOf(const QString& room) const
     {
         return item("room_" + room + "/backgroundSkin").property("color").value<QColor>();
@@ -349,9 +354,7 @@ TEST_F(Board, AFailedLoadTakesTheOverlayAway)
     server().on("findRealTimeRoomSta", Mishap::fault("x"));
     tap("房态图");
     EXPECT_EQ(answer(), "错误: 查询最新房态失败");
-    EXPECT_FALSE(isBusy());
-    EXPECT_EQ(tab("all"), "所有\n120") << "the rooms that came with the login";
-    EXPECT_TRUE(shows("room_101"));
+    EXPECT_FALSE(isBusy() || shows("room_101"));
 
     back();
     server().on("findRealTimeRoomSta", Mishap::hold());
@@ -361,20 +364,58 @@ TEST_F(Board, AFailedLoadTakesTheOverlayAway)
     EXPECT_FALSE(isBusy());
 }
 
-TEST_F(Board, AFailedReloadKeepsShowingTheRoomsThatItsTabsCount)
+TEST_F(Board, AFailedOpeningShowsNoTilesUnderTheCountsOfTheLastLoad)
 {
     openBoard();
-    const QString all = tab("all");
-    for (const auto& [mishap, told] :
-         {std::pair(Mishap::dropAfter(), QStringList()), {Mishap::fault("x"), {"错误: 查询最新房态失败"}}}) {
+    const QStringList counts = texts("tabScrollContainer");
+    for (const auto& [mishap, told] : failedLoads()) {
         back();
         server().on("findRealTimeRoomSta", mishap);
         tap("房态图");
         EXPECT_EQ(alerts(), told);
         answer();
-        EXPECT_EQ(tab("all"), all);
-        EXPECT_TRUE(shows("room_101") && shows("room_109"));
+        EXPECT_FALSE(isBusy());
+        EXPECT_THAT(texts("roomStatusList"), IsEmpty());
+        EXPECT_EQ(texts("tabScrollContainer"), counts);
     }
+}
+
+TEST_F(Board, AFailedPullLeavesTheRoomsPickedAndTheListWhereItWas)
+{
+    openBoard();
+    tap("tabBar/inCleanRm");
+    const QStringList occupiedClean =
+        books("select rmno from rooms where room_sta = 'R' and occ_sta = 'O' order by rmno");
+    QQuickItem& list = item("roomStatusList");
+    for (int drags = 0; drags < 40 && !list.property("atYEnd").toBool(); ++drags)
+        dragBetween({240, 600}, {240, 300});
+    ASSERT_TRUE(list.property("atYEnd").toBool());
+    select({occupiedClean.last()});
+    const qreal scrolled = list.property("contentY").toReal();
+    const QStringList tiles = texts("roomStatusList");
+    const QStringList counts = texts("tabScrollContainer");
+    server().execute("delete from rooms where rmno = '" + occupiedClean.last() + "'");
+    server().clearJournal();
+
+    for (const auto& [mishap, told] : failedLoads()) {
+        server().on("findRealTimeRoomSta", mishap);
+        dragBetween({240, 800}, {240, 200});
+        EXPECT_EQ(alerts(), told);
+        answer();
+        EXPECT_FALSE(isBusy());
+        EXPECT_EQ(list.property("contentY").toReal(), scrolled);
+        EXPECT_EQ(texts("roomStatusList"), tiles);
+        EXPECT_TRUE(isSelected(occupiedClean.last()));
+        EXPECT_EQ(texts("tabScrollContainer"), counts);
+    }
+    screenshot("board-failed-pull");
+    EXPECT_THAT(sent("findRealTimeRoomSta"), SizeIs(2)) << "both pulls were sent";
+
+    dragBetween({240, 800}, {240, 200});
+    EXPECT_EQ(tab("all"), "所有\n119");
+    EXPECT_EQ(list.property("count"), occupiedClean.size() - 1);
+    EXPECT_TRUE(shows("room_" + occupiedClean.first()) && !shows("selectedSkin"))
+        << "a load that comes starts the same tab again at its top";
 }
 
 TEST_F(Board, AnEmptyReplyKeepsTheRoomsAndAPageWithoutRoomsEmptiesTheBoard)

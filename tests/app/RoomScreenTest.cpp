@@ -230,12 +230,16 @@ TEST_F(Room, OneChangeIsInFlightAndAnyOutcomeAllowsTheNext)
     server().on("updateRoomSta", Mishap::fault("夜审中"));
     server().on("updateRoomSta", Mishap::fault());
     const QString guests = text("txtInfo");
+    ASSERT_FALSE(guests.isEmpty());
     tap("检查房");
-    EXPECT_EQ(answer(), "错误: 夜审中");
+    EXPECT_EQ(alerts(), QStringList{"错误: 夜审中"});
+    screenshot("room-refused");
+    answer();
+    EXPECT_FALSE(shows("txtInfo"));
+    EXPECT_THAT(texts("RoomScreen"), Not(Contains(guests))) << "a refusal takes the guests out of sight";
     tap("检查房");
     EXPECT_EQ(answer(), "错误: 修改房态失败");
-    EXPECT_TRUE(shows("txtInfo"));
-    EXPECT_EQ(text("txtInfo"), guests) << "a refusal leaves the guests in sight";
+    EXPECT_FALSE(shows("txtInfo"));
 
     server().on("updateRoomSta", Mishap::hold());
     tap("检查房");

@@ -40,8 +40,7 @@ void RoomsListScreenMediator::refresh()
 {
     call<ZiruVerFacadeDelegate>(&RoomsListScreenMediator::findRealTimeRoomSta_ResultHandler,
                                 &RoomsListScreenMediator::findRealTimeRoomSta_FaultHandler,
-                                {.taken = [this](const Fault&) { showHeldRooms(); },
-                                 .lateResult = std::bind_front(&RoomsListScreenMediator::takeRooms, this)})
+                                {.lateResult = std::bind_front(&RoomsListScreenMediator::takeRooms, this)})
         .findRealTimeRoomSta(theModel);
 }
 
@@ -55,11 +54,6 @@ void RoomsListScreenMediator::findRealTimeRoomSta_ResultHandler(const amf::Value
 {
     showing.hideBusy();
     takeRooms(detail);
-    showHeldRooms();
-}
-
-void RoomsListScreenMediator::showHeldRooms()
-{
     calcRmNum();
     m_tabs.reopen();
 }
@@ -68,7 +62,7 @@ void RoomsListScreenMediator::findRealTimeRoomSta_FaultHandler(const Fault&)
 {
     showing.hideBusy();
     showing.showError("查询最新房态失败");
-    showHeldRooms(); // until a reply replaces them, so that the tiles and the counts agree
+    // The tiles stay as they were, with the rooms picked and the place scrolled to, for another pull.
 }
 
 void RoomsListScreenMediator::calcRmNum()

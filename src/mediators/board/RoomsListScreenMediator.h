@@ -37,8 +37,6 @@ private:
     void findRealTimeRoomSta_ResultHandler(const amf::Value& detail);
     void findRealTimeRoomSta_FaultHandler(const Fault& detail);
     void takeRooms(const amf::Value& detail);
-    /// The rooms that the model holds, on the tiles and in the counts.
-    void showHeldRooms();
     void calcRmNum();
     void showLabels();
     void setIndexData(int index);

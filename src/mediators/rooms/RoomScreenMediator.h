@@ -11,6 +11,7 @@ class RoomScreenMediator : public Mediator, public QmlSingleton<RoomScreenMediat
     QML_SINGLETON
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString info READ info NOTIFY changed)
+    Q_PROPERTY(bool showsInfo READ showsInfo NOTIFY changed)
     Q_PROPERTY(QAbstractItemModel* listData READ listData CONSTANT)
     Q_PROPERTY(int reservedRows READ reservedRows NOTIFY changed)
     Q_PROPERTY(bool endsCheck READ endsCheck NOTIFY changed)
@@ -20,6 +21,7 @@ public:
 
     QString title() const { return m_page.title; }
     QString info() const { return m_page.info; }
+    bool showsInfo() const { return m_page.showsInfo; }
     QAbstractItemModel* listData() { return &m_listData; }
     /// How many rows the list needs room for. Settled when the rows show, so that none ever moves.
     int reservedRows() const { return m_page.reservedRows; }
@@ -39,6 +41,8 @@ private:
     struct Page {
         QString title;
         QString info;
+        /// Off once a change of the room is refused, until the room is opened and read again.
+        bool showsInfo = true;
         /// The entries of each answer, none until it has come.
         std::optional<QList<RoomAction>> forState;
         std::optional<QList<RoomAction>> forFolio;

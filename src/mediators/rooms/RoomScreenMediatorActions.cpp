@@ -104,6 +104,8 @@ void RoomScreenMediator::updateRoomSta_ResultHander(const amf::Value&)
 
 void RoomScreenMediator::updateRoomSta_FaultHandler(const Fault& detail)
 {
+    m_page.showsInfo = false;
+    emit changed();
     showing.showFault(detail, stateChangeFailed);
 }
 
