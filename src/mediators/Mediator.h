@@ -50,6 +50,13 @@ protected:
     {
         return showing.write<D>(failure, handledBy(result, fault, others));
     }
+    /// A write whose fault handler tells a refusal itself, even one that comes after the screen has gone.
+    template <typename D, typename M>
+    D writeToldByHandler(ResultHandler<M> result, FaultHandler<M> fault, const Replies& others = {})
+    {
+        return showing.write<D>(std::bind_front(fault, static_cast<M*>(this)),
+                                handledBy(result, fault, others));
+    }
     template <typename D, typename M>
     D writeAtOnce(ResultHandler<M> result, FaultHandler<M> fault, Failure failure, const Replies& others = {})
     {

@@ -71,12 +71,20 @@ public:
     /// A delegate for a change on the server, which refuses its operation while another write of this showing
     /// is in flight. However the write ends, the person is told, once, and a refusal by the guard too: a
     /// fault that comes after the showing has ended, or even after a logout, is shown with the server's
-    /// explanation, or the `failure`, unless `lateFault` says otherwise; a broken connection or a lost reply
-    /// says whether the change was made, on whatever screen is shown.
+    /// explanation, or the `failure`; a broken connection or a lost reply says whether the change was made,
+    /// on whatever screen is shown.
     template <typename D>
-    D write(Failure failure, Replies replies)
+    D write(Failure failure, const Replies& replies)
     {
-        D delegate = telling<D>(failure, std::move(replies));
+        Q_ASSERT_X(!replies.lateFault, "Showing::write", "a late fault is told in the words or by a handler");
+        return write<D>(toldAs(failure), replies);
+    }
+    /// The same for a write whose own handler tells a fault that comes after the showing has ended.
+    template <typename D>
+    D write(Delegate::FaultCallback lateFault, Replies replies)
+    {
+        replies.lateFault = std::move(lateFault);
+        D delegate = telling<D>(std::move(replies));
         delegate.tokens = m_writes;
         return delegate;
     }
@@ -85,7 +93,8 @@ public:
     template <typename D>
     D writeAtOnce(Failure failure, Replies replies)
     {
-        return telling<D>(failure, std::move(replies));
+        replies.lateFault = toldAs(failure);
+        return telling<D>(std::move(replies));
     }
     bool isWriting() const { return !m_writes->isEmpty(); }
 
@@ -150,11 +159,14 @@ private:
                     callback(answer);
             });
     }
-    template <typename D>
-    D telling(Failure failure, Replies replies)
+    /// Tells a fault with the server's explanation, or the words.
+    Delegate::FaultCallback toldAs(Failure failure) const
     {
-        if (!replies.lateFault)
-            replies.lateFault = [this, failure](const Fault& fault) { showFault(fault, failure.text()); };
+        return [this, failure](const Fault& fault) { showFault(fault, failure.text()); };
+    }
+    template <typename D>
+    D telling(Replies replies)
+    {
         D delegate = call<D>(replies);
         delegate.takenCallback = tellingTaken(delegate.takenCallback);
         delegate.refused = owned<Delegate::Refusal>([this](Delegate::Refusal why) { tellRefused(why); });

@@ -39,7 +39,7 @@ void DeviceRepairScreenMediator::submit()
     order.isRoom = "F";
     order.repairer = repairer(m_sms);
     save(&DeviceRepairScreenMediator::updateRoomRepair_ResultHander,
-         &DeviceRepairScreenMediator::updateRoomRepair_FaultHandler, repairOrderFailed)
+         &DeviceRepairScreenMediator::updateRoomRepair_FaultHandler)
         .saveRepairBase(order, repairType);
 }
 

@@ -43,12 +43,11 @@ protected:
     /// The delegate for the form's one write. Its failure is reported even after the form was left, since the
     /// user would take the work for done.
     template <typename M>
-    ZiruVerFacadeDelegate save(ResultHandler<M> result, FaultHandler<M> fault, Failure failure,
+    ZiruVerFacadeDelegate save(ResultHandler<M> result, FaultHandler<M> fault,
                                Delegate::ResultCallback lateResult = {})
     {
-        return write<ZiruVerFacadeDelegate>(result, fault, failure,
-                                            {.lateResult = std::move(lateResult),
-                                             .lateFault = std::bind_front(fault, static_cast<M*>(this))});
+        return writeToldByHandler<ZiruVerFacadeDelegate>(result, fault,
+                                                         {.lateResult = std::move(lateResult)});
     }
 
     CodeChoice m_reason{showing, "原因"};

@@ -104,7 +104,7 @@ void RoomRepairScreenMediator::ooRmSure_triggered_hander()
 ZiruVerFacadeDelegate RoomRepairScreenMediator::delegate()
 {
     return save(&RoomRepairScreenMediator::updateRoomStaOS_ResultHander,
-                &RoomRepairScreenMediator::updateRoomStaOS_FaultHandler, repairStateFailed,
+                &RoomRepairScreenMediator::updateRoomStaOS_FaultHandler,
                 [this](const amf::Value&) { theModel.roomStr.clear(); });
 }
 

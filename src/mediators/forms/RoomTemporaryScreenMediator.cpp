@@ -40,9 +40,8 @@ void RoomTemporaryScreenMediator::tmpRmSure_triggered_hander()
 {
     if (!check())
         return;
-    const ZiruVerFacadeDelegate delegate =
-        save(&RoomTemporaryScreenMediator::updateRoomSta_ResultHander,
-             &RoomTemporaryScreenMediator::updateRoomSta_FaultHandler, temporaryStateFailed);
+    const ZiruVerFacadeDelegate delegate = save(&RoomTemporaryScreenMediator::updateRoomSta_ResultHander,
+                                                &RoomTemporaryScreenMediator::updateRoomSta_FaultHandler);
     if (m_filesRepairOrder) {
         RepairBase order = repairOrder();
         order.sdatetime = order.edatetime = DateUtils::bizDate();

@@ -32,9 +32,8 @@ void RentalListViewMediator::returnButton_triggreHander()
     const Row* rental = selectedRow();
     if (!rental || (*rental)["sta"].toString() == returned)
         return showing.showMessage(MessageBoxEvent::WARN, "请选择使用中的记录操作.");
-    write<ZiruVerFacadeDelegate>(
-        &RentalListViewMediator::updateRentalSuccess, &RentalListViewMediator::updateRentalFault,
-        returnFailed, {.lateFault = std::bind_front(&RentalListViewMediator::updateRentalFault, this)})
+    writeToldByHandler<ZiruVerFacadeDelegate>(&RentalListViewMediator::updateRentalSuccess,
+                                              &RentalListViewMediator::updateRentalFault)
         .updateRentalForZiruVer(UserManager::getHotelGroupId(), UserManager::getHotelId(),
                                 (*rental)["id"].toNumber(), returned);
 }
