@@ -103,10 +103,9 @@ Delegate::FaultCallback Showing::tellingOutlived(Delegate::FaultCallback late) c
     });
 }
 
-void Showing::tellRefused(Delegate::Refusal why) const
+void Showing::tellRefused() const
 {
-    showError(why == Delegate::Refusal::Pending ? "上一操作尚未完成，本次操作未提交"
-                                                : "登录已失效，操作未提交");
+    showError("上一操作尚未完成，本次操作未提交");
 }
 
 void Showing::adopt(PopUp* popUp) const

@@ -169,14 +169,14 @@ private:
     {
         D delegate = call<D>(replies);
         delegate.takenCallback = tellingTaken(delegate.takenCallback);
-        delegate.refused = owned<Delegate::Refusal>([this](Delegate::Refusal why) { tellRefused(why); });
+        delegate.refused = owned<>([this] { tellRefused(); });
         delegate.outlived = tellingOutlived(replies.lateFault);
         return delegate;
     }
     Delegate::FaultCallback afterHidingBusy(const Delegate::FaultCallback& callback) const;
     Delegate::FaultCallback tellingTaken(Delegate::FaultCallback whileOn) const;
     Delegate::FaultCallback tellingOutlived(Delegate::FaultCallback late) const;
-    void tellRefused(Delegate::Refusal why) const;
+    void tellRefused() const;
 
     Beans m_beans;
     std::unique_ptr<QObject> m_lifetime;

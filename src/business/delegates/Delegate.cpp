@@ -34,10 +34,11 @@ Delegate::Delegate(QString dbName, ResultCallback result, FaultCallback fault)
 
 RequestHandle Delegate::call(const QString& operation, amf::List arguments) const
 {
-    const bool isSessionInvalid = ServiceLocator::getInstance().session_invalid;
-    if (isSessionInvalid || isRequesting()) {
+    if (ServiceLocator::getInstance().session_invalid)
+        return nullptr;
+    if (isRequesting()) {
         if (refused)
-            refused(isSessionInvalid ? Refusal::SessionInvalid : Refusal::Pending);
+            refused();
         return nullptr;
     }
     return send(service().call(operation, std::move(arguments), lane));

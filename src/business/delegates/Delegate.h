@@ -26,15 +26,13 @@ private:
 /// The base of the facade delegates. A delegate is a cheap value made for one request; the request carries on
 /// after the delegate has gone.
 ///
-/// An operation is refused, with an empty handle and no callback but `refused`, while the session is invalid
-/// or while the delegate has a request pending. The answer to a call of an earlier login reaches only
-/// `outlived`.
+/// An operation is refused with an empty handle and no callback while the session is invalid, and with none
+/// but `refused` while the delegate has a request pending. The answer to a call of an earlier login reaches
+/// only `outlived`.
 class Delegate {
 public:
     using ResultCallback = std::function<void(const amf::Value&)>;
     using FaultCallback = std::function<void(const Fault&)>;
-
-    enum class Refusal { SessionInvalid, Pending };
 
     /// What the result callback receives when the reply holds no result.
     static constexpr auto NO_RESULT = "没有获得任何消息";
@@ -47,8 +45,9 @@ public:
     FaultCallback takenCallback;
     /// Runs first for every fault, before the global hook.
     FaultCallback settle;
-    /// Runs when an operation is refused, and so nothing was sent.
-    std::function<void(Refusal)> refused;
+    /// Runs when an operation is refused because a request of the delegate is pending, and so nothing was
+    /// sent.
+    std::function<void()> refused;
     /// Runs alone, in place of the global hook and every other callback, for a fault that comes after the
     /// login that sent the call has ended.
     FaultCallback outlived;
