@@ -29,15 +29,14 @@ QUrl diallerUrl(const QString& field)
 /// The key of the standard wording for a fault of the line, or none.
 QString transportKey(const Fault& fault)
 {
+    // A server that answers with the code of a call that never left has heard of the call: its fault is the
+    // screen's to tell, and "not sent" would invite the person to charge a guest twice.
+    if (fault.neverLeft())
+        return "sendFailed";
     static const QHash<QString, QString> transportFaults{{Fault::CallFailed, "cannotConnectToDestination"},
                                                          {Fault::AcknowledgeFailed, "noErrorForMessage"},
                                                          {Fault::RequestTimeout, "requestTimedOut.details"},
-                                                         {Fault::MessageSend, "sendFailed"},
                                                          {Fault::DeliveryInDoubt, "deliveryInDoubt.details"}};
-    // A server that answers with the code of a call that never left has heard of the call: its fault is the
-    // screen's to tell, and "not sent" would invite the person to charge a guest twice.
-    if (fault.faultCode == Fault::MessageSend && !fault.isLocal)
-        return {};
     return transportFaults.value(fault.faultCode.str());
 }
 

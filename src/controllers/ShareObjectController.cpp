@@ -174,10 +174,15 @@ bool ShareObjectController::flag(const Flag& flag)
 {
     if (so.value(key(flag.key)).isUndefined())
         setFlag(flag, flag.byDefault);
-    return so.value(key(flag.key)).toString() == QString(flag.word) + '1';
+    return isOn(key(flag.key), flag.word);
 }
 
-void ShareObjectController::setFlag(const Flag& flag, bool on)
+bool ShareObjectController::isOn(const QString& storedKey, const char* word) const
 {
-    so.setValue(key(flag.key), QString(flag.word) + (on ? '1' : '0'));
+    return so.value(storedKey).toString() == QString(word) + '1';
+}
+
+void ShareObjectController::setOn(const QString& storedKey, const char* word, bool on)
+{
+    so.setValue(storedKey, QString(word) + (on ? '1' : '0'));
 }

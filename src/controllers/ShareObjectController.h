@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/device/LocalStore.h"
+#include "util/LoginManager.h"
 #include "vo/RegisterHotel.h"
 #include "vo/SearchData.h"
 
@@ -8,7 +9,7 @@ struct TheModel;
 class ViewManager;
 
 /// The settings of this device. Every write goes through to its storage at once.
-class ShareObjectController {
+class ShareObjectController : public KeptPasswordMark {
 public:
     ShareObjectController(const QString& storageFolder, const TheModel& theModel);
 
@@ -55,7 +56,10 @@ public:
     QList<SearchData> getSearchHistory() const;
     void setSearchHistory(const SearchData& data);
 
-    /// Holds also whether the keyring may still hold a password ("keptPassword"), which `LoginManager` keeps.
+    /// Of the whole device, for whichever account kept its password.
+    bool mayHoldPassword() const override { return isOn("keptPassword", "keptPassword"); }
+    void setMayHoldPassword(bool mayHold) override { setOn("keptPassword", "keptPassword", mayHold); }
+
     LocalStore so;
 
 private:
@@ -75,7 +79,9 @@ private:
     QString key(const char* option) const;
     double positive(const char* option, double byDefault) const;
     bool flag(const Flag& flag);
-    void setFlag(const Flag& flag, bool on);
+    void setFlag(const Flag& flag, bool on) { setOn(key(flag.key), flag.word, on); }
+    bool isOn(const QString& storedKey, const char* word) const;
+    void setOn(const QString& storedKey, const char* word, bool on);
 
     const TheModel& theModel;
 };

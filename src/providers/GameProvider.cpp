@@ -34,7 +34,7 @@ GameProvider::GameProvider(Device& device)
     : m_soController(device.storageFolder(), m_theModel)
     , m_beans{m_dispatcher, m_viewManager, device, m_theModel, m_soController, m_gameController}
 {
-    LoginManager::getInstance().setSecretStore(&device.secretStore(), &m_soController.so);
+    LoginManager::getInstance().setSecretStore(&device.secretStore(), &m_soController);
 
     addMediators<ProgressViewMediator, LoginScreenMediator, HotelListScreenMediator>();
     addMediators<NavigatorViewMediator, SubMainViewMediator, HomeViewMediator, MessageViewMediator,

@@ -12,12 +12,11 @@ void LoginManager::setUrl(const Text& url)
     m_url = url.isEmpty() || url.str().endsWith('/') ? url : url.str() + '/';
 }
 
-void LoginManager::setSecretStore(SecretStore* store, LocalStore* settings)
+void LoginManager::setSecretStore(SecretStore* store, KeptPasswordMark* settings)
 {
     m_secretStore = store;
     m_settings = settings;
-    // Stored as a flag of the settings: its name followed by "1" or "0".
-    m_mayHoldSecret = settings && settings->value(KEPT_PASSWORD).toString() == QString(KEPT_PASSWORD) + '1';
+    m_mayHoldSecret = settings && settings->mayHoldPassword();
 }
 
 void LoginManager::loadInfos(const std::optional<QStringList>& args, bool invoked)
@@ -118,5 +117,5 @@ void LoginManager::forgetSecret(int request)
 void LoginManager::setMayHoldSecret(bool mayHold)
 {
     if (std::exchange(m_mayHoldSecret, mayHold) != mayHold && m_settings)
-        m_settings->setValue(KEPT_PASSWORD, KEPT_PASSWORD + QString(mayHold ? "1" : "0"));
+        m_settings->setMayHoldPassword(mayHold);
 }

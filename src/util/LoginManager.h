@@ -1,10 +1,20 @@
 #pragma once
 
 #include "platform/container/Singleton.h"
-#include "platform/device/LocalStore.h"
 #include "platform/device/SecretStore.h"
 
 #include <QObject>
+
+/// Where each run leaves to the next whether the keyring may still hold a password, so that one that a run
+/// could not remove is removed at the next start.
+class KeptPasswordMark {
+public:
+    virtual bool mayHoldPassword() const = 0;
+    virtual void setMayHoldPassword(bool mayHold) = 0;
+
+protected:
+    ~KeptPasswordMark() = default;
+};
 
 /// The login that is being made or was remembered, and its one-line form for the settings store.
 /// The password is never part of that line: it is remembered in the system's secret store or not at all.
@@ -16,9 +26,8 @@ public:
     static constexpr int KEEP_USER_ONLY = 1;
     static constexpr int KEEP_USER_AND_PWD = 2;
 
-    /// The keyring, and the settings in which each run leaves to the next whether the keyring may still hold
-    /// a password, so that one that a run could not remove is removed at the next start.
-    void setSecretStore(SecretStore* store, LocalStore* settings);
+    /// The keyring, and the settings that carry its mark from one run to the next.
+    void setSecretStore(SecretStore* store, KeptPasswordMark* settings);
 
     /// Reads options such as "-u=HK1", then asks the secret store for the password if one is to be kept, or
     /// removes one that may still be there if none is.
@@ -52,10 +61,8 @@ private:
     void forgetSecret(int request);
     void setMayHoldSecret(bool mayHold);
 
-    static constexpr auto KEPT_PASSWORD = "keptPassword";
-
     SecretStore* m_secretStore = nullptr;
-    LocalStore* m_settings = nullptr;
+    KeptPasswordMark* m_settings = nullptr;
     Text m_username;
     Text m_url;
     Text m_storedPassword;

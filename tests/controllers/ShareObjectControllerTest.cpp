@@ -85,6 +85,21 @@ TEST_F(Settings, OddStoredValuesReadAsHarmlessOnes)
     EXPECT_EQ(run().loginInfo(), "");
 }
 
+TEST_F(Settings, WhetherAPasswordMayBeKeptIsReadAndWrittenInItsStoredForm)
+{
+    EXPECT_FALSE(run().mayHoldPassword()) << "settings from before the mark was in them";
+    const std::pair<QJsonValue, bool> stored[]{
+        {"keptPassword1", true}, {"keptPassword0", false}, {"yes", false}, {1, false}};
+    for (const auto& [value, mayHold] : stored) {
+        run().so.setValue("keptPassword", value);
+        EXPECT_EQ(run().mayHoldPassword(), mayHold) << testing::PrintToString(value);
+    }
+    for (const bool mayHold : {true, false}) {
+        run().setMayHoldPassword(mayHold);
+        EXPECT_EQ(run().so.value("keptPassword"), mayHold ? "keptPassword1" : "keptPassword0");
+    }
+}
+
 TEST_F(Settings, TheLoginLineIsStoredScrambled)
 {
     run().setLoginInfo("-i=H001 -u=李 -s=0");

@@ -1,5 +1,7 @@
 #include "util/LoginManager.h"
 
+#include "controllers/ShareObjectController.h"
+#include "models/TheModel.h"
 #include "support/Printers.h"
 #include "support/TestDevice.h"
 #include "support/Waiting.h"
@@ -17,7 +19,7 @@ protected:
     /// As the start of a run: only what reached the settings and the keyring counts.
     void wire()
     {
-        settings.emplace(folder.path(), "settings");
+        settings.emplace(folder.path(), noHotel);
         login.setSecretStore(&device.secretStore(), &*settings);
     }
     void restart(const QString& line)
@@ -42,7 +44,8 @@ protected:
 
     TestDevice device;
     QTemporaryDir folder;
-    std::optional<LocalStore> settings;
+    const TheModel noHotel;
+    std::optional<ShareObjectController> settings;
     LoginManager& login = LoginManager::getInstance();
 };
 

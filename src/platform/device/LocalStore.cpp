@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QJsonDocument>
-#include <QRegularExpression>
 
 LocalStore::LocalStore(const QString& folder, const QString& name)
     : m_path(QDir(folder).filePath(name + ".json"))
@@ -24,14 +23,12 @@ LocalStore::LocalStore(const QString& folder, const QString& name)
 
 void LocalStore::clearLeftovers() const
 {
-    // A write that was stopped before its copy took the file's place leaves that copy under the file's name
-    // and six letters; what is in it was never saved.
+    // A write that was stopped before its copy took the file's place leaves that copy, and what is in it was
+    // never saved.
     const QFileInfo file(m_path);
-    const QRegularExpression leftover(
-        QRegularExpression::anchoredPattern(QRegularExpression::escape(file.fileName()) + "\\.[A-Za-z]{6}"));
     QDir folder = file.dir();
-    for (const QString& name : folder.entryList({file.fileName() + ".??????"}, QDir::Files | QDir::Hidden)) {
-        if (leftover.match(name).hasMatch())
+    for (const QString& name : folder.entryList({file.fileName() + ".*"}, QDir::Files | QDir::Hidden)) {
+        if (isLeftCopyOf(name, file.fileName()))
             folder.remove(name);
     }
 }

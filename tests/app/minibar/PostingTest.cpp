@@ -118,6 +118,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Trouble{"Refused", Mishap::fault("超出限额"), "错误: 超出限额", "46元", {drinks, beer, crisps}},
         Trouble{"RefusedWithoutAReason", Mishap::fault(), failed, "46元", {drinks, beer, crisps}},
+        // The server heard the call, whatever its code says: the folio is in doubt, and nothing says that the
+        // posting was not sent.
+        Trouble{"RefusedUnderTheCodeOfAnUnsentCall",
+                Mishap::fault({}, Fault::MessageSend),
+                failed,
+                "46元",
+                {drinks, beer, crisps}},
         Trouble{"CutOffAfterBooking", Mishap::dropAfter(), unknown, "24元", {drinks, beer, crisps}},
         Trouble{"CutOffBeforeBooking", Mishap::dropBefore(), unknown, "24元", {drinks, crisps}},
         Trouble{"Garbled", Mishap::garble(), unknown, "24元", {drinks, beer, crisps}},

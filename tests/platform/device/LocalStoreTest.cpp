@@ -116,7 +116,7 @@ TEST_F(Store, AWriteIsOnTheDiskOnceItReturns)
     EXPECT_THAT(folderSyncs, testing::Contains("H001"));
 }
 
-TEST_F(Store, ClearsTheCopiesThatAKilledWriteLeftBehind)
+TEST_F(Store, ClearsTheCopiesThatAKilledWriteLeftBehindAndNothingElse)
 {
     const auto write = [this](const QString& name, const QByteArray& content) {
         QFile file(folder.filePath(name));
@@ -124,14 +124,34 @@ TEST_F(Store, ClearsTheCopiesThatAKilledWriteLeftBehind)
         file.write(content);
     };
     ASSERT_TRUE(open().setValue("hotel", "H001"));
-    write("settings.json.jblNgp", R"({"hotel": "H002"})");
-    write("settings.json.AbCdEf", R"({"hot)"); // where the system cannot make a nameless copy
-    const QStringList others{"other.json.jblNgp", "settings.json.damaged", "settings.json.damaged2",
-                             "settings.json.jbl-gp", "settings.json.jblNgpq"};
+    // Where the system cannot make a nameless copy, or when the write is killed as the copy takes its name.
+    write("settings.json.tavlo-unsaved-jblNgp", R"({"hotel": "H002"})");
+    write("settings.json.tavlo-unsaved-AbC4Ef", R"({"hot)");
+    // What people name their own copies, some of them shaped as this store's copies once were.
+    const QStringList others{"settings.json.backup",
+                             "settings.json.OldCfg",
+                             "settings.json.jblNgp",
+                             "settings.json.damaged",
+                             "settings.json.damaged2",
+                             "other.json.tavlo-unsaved-jblNgp",
+                             "settings.json.tavlo-unsaved-jbl-gp",
+                             "settings.json.tavlo-unsaved-jblNgpq"};
     for (const QString& name : others)
         write(name, "{}");
 
     EXPECT_EQ(stored("hotel"), "H001");
     QStringList left = QDir(folder.path()).entryList(QDir::Files);
     EXPECT_THAT(left, testing::UnorderedElementsAreArray(others + QStringList{"settings.json"}));
+}
+
+TEST_F(Store, AWriteKeepsWhoMayReadTheFile)
+{
+    ASSERT_TRUE(open().setValue("hotel", "H001"));
+    ASSERT_TRUE(QFile::setPermissions(folder.filePath("settings.json"), QFile::ReadOwner | QFile::WriteOwner
+                                                                            | QFile::ReadGroup
+                                                                            | QFile::ReadOther));
+    ASSERT_TRUE(open().setValue("hotel", "H002"));
+    const auto forOthersToo = QFile::ReadGroup | QFile::ReadOther;
+    EXPECT_EQ(QFile::permissions(folder.filePath("settings.json")) & forOthersToo, forOthersToo);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"settings.json"});
 }
