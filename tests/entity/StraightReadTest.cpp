@@ -278,3 +278,18 @@ TEST_F(StraightRead, IdsThatComeAsIntegersAreReadInLine)
     }
     EXPECT_EQ(amf::toRecord<RealTimeRoomStaPag>(typed)->rooms().at(1).id, 7);
 }
+
+// Whether a member came as an integer is kept in a bit for each of the first 64 members, and with the member
+// itself for any after them.
+TEST_F(StraightRead, AnIdThatComesAsAnIntegerPastTheSixtyFourthMemberComesBackAsOne)
+{
+    QList<QByteArray> members;
+    for (int member = 0; member < 64; ++member)
+        members.append("extra" + QByteArray::number(member));
+    const QByteArray bytes =
+        room(members << "id", QByteArray(64, '\x01') + hex("0405")).replace(1, 1, u29(65 << 4 | 0b0011));
+    expectSameEitherWay(bytes, "");
+    const Value typed = read(bytes, amf::Reader::Records::Typed).first;
+    EXPECT_EQ(written(typed), bytes);
+    EXPECT_EQ(amf::toRecord<RealTimeRoomSta>(typed)->id, 5);
+}
