@@ -247,6 +247,29 @@ TEST_F(StraightRead, ACollectionAndItsArrayShareTheirItems)
     }
 }
 
+// A board whose rooms came in a collection of anything but a list would show no room, as if the hotel had
+// none.
+TEST_F(StraightRead, ACollectionIsTheDensePartOfItsArrayAndNothingElse)
+{
+    const QByteArray around = collection(0, {}).chopped(3);
+    const QByteArray named = around + hex("0905") + name("x") + text("y") + hex("01") + plainRoom + plainRoom;
+    const std::tuple<const char*, std::string, QByteArray> cases[]{
+        {"an array with a named entry", "", page({"rtrs"}, named)},
+        {"a text", "collection of no list", page({"rtrs"}, around + text("0101"))},
+        {"a null", "collection of no list", page({"rtrs"}, around + hex("01"))},
+        {"a reference to a room", "collection of no list",
+         page({"rtrs", "select"}, plainRoom + around + hex("0a02"))},
+    };
+    for (const auto& [what, fault, bytes] : cases) {
+        SCOPED_TRACE(what);
+        expectSameEitherWay(bytes, fault);
+        if (fault.empty()) {
+            const Value typed = read(bytes, amf::Reader::Records::Typed).first;
+            EXPECT_EQ(amf::toRecord<RealTimeRoomStaPag>(typed)->rooms().size(), 2);
+        }
+    }
+}
+
 TEST(ReaderWeight, ARecordWeighsAtLeastItsSize)
 {
     amf::Reader reader(QByteArrayView{});

@@ -405,17 +405,22 @@ Value Reader::readExternal(Slot& slot, const QString& className, Items& items)
     return readCollection(slot, items);
 }
 
+/// A board whose rooms came as anything but a list would show no room, as if the hotel had none: such a reply
+/// is refused. Entries of the array that are named are no items of the collection.
 Value Reader::readCollection(Slot& slot, Items& items)
 {
     const quint8 marker = readMarker();
-    if (marker != quint8(Marker::Array))
-        return slot.close(Value::collection(readValue(marker).items()));
-    const quint32 header = readU29();
-    if (!(header & inlineObject))
-        return slot.close(Value::collection(readReference(header).items()));
+    const quint32 header = marker == quint8(Marker::Array) ? readU29() : 0;
+    if (marker != quint8(Marker::Array) || !(header & inlineObject)) {
+        const Value source = marker == quint8(Marker::Array) ? readReference(header) : readValue(marker);
+        if (!source.isList())
+            throw DecodeError("collection of no list");
+        return slot.close(Value::collection(source.items()));
+    }
     Slot array(*this, listWeight);
-    if (QString firstName = readString(); !firstName.isEmpty())
-        return slot.close(Value::collection(readMap(array, header >> 1, std::move(firstName)).items()));
+    QStringList names;
+    List named;
+    readNamedValues(names, named, readString());
     expectValues(header >> 1);
     items.read(*this, header >> 1);
     return items.close(array, &slot);

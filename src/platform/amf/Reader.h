@@ -302,7 +302,7 @@ private:
     Value readObject(Slot& slot, const Class& type);
     Value readExternal(Slot& slot, const QString& className, Items& items);
     void readNamedValues(QStringList& names, List& values, QString name);
-    /// The items of the array of a collection.
+    /// The items of the array of a collection, which are its dense part.
     Value readCollection(Slot& slot, Items& items);
     void spend(qint64 weight)
     {
