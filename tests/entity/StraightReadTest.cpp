@@ -99,10 +99,19 @@ QByteArray object(const QByteArray& className, const QList<QByteArray>& members,
     return bytes + values;
 }
 
+/// A count or a header of the wire, below two million.
+QByteArray u29(quint32 number)
+{
+    QByteArray bytes(1, char(number & 0x7F));
+    for (number >>= 7; number > 0; number >>= 7)
+        bytes.prepend(char((number & 0x7F) | 0x80));
+    return bytes;
+}
+
 QByteArray collection(int count, const QByteArray& items)
 {
     return object("flex.messaging.io.ArrayCollection", {}, {}).replace(1, 1, "\x07") + '\x09'
-           + char(count << 1 | 1) + '\x01' + items;
+           + u29(count << 1 | 1) + '\x01' + items;
 }
 
 QByteArray room(const QList<QByteArray>& members, const QByteArray& values)
@@ -205,21 +214,73 @@ TEST_F(StraightRead, APriceOfMinusZeroOrANegativeNaNComesBackToTheBit)
 }
 
 // A reply may claim a million items, each a single byte, and bring the bytes for them after the list.
-TEST_F(StraightRead, AListMakesRoomOnlyForTheRecordsThatComeInIt)
+TEST_F(StraightRead, AListKeepsRoomOnlyForTheRecordsThatCameInIt)
 {
     const int count = 100'000;
     const QByteArray nulls = collection(0, {}).chopped(3) + written(Value::array(amf::List(count)));
     const QByteArray longText = written(QString(400'000, 'x'));
-    const std::pair<const char*, QByteArray> cases[]{
-        {"nulls", page({"rtrs"}, nulls)},
-        {"nulls, and a long member after them", page({"rtrs", "remark"}, nulls + longText)},
+    const QByteArray emptyRoom = object("com.velmora.entity.RealTimeRoomSta", {}, {});
+    const std::tuple<const char*, QByteArray, qsizetype> cases[]{
+        {"nulls", page({"rtrs"}, nulls), 0},
+        {"nulls, and a long member after them", page({"rtrs", "remark"}, nulls + longText), 0},
+        {"a room, then nulls", page({"rtrs"}, collection(count + 1, plainRoom + QByteArray(count, '\x01'))),
+         1},
+        {"many empty rooms", page({"rtrs"}, collection(20'000, emptyRoom + hex("0a09").repeated(19'999))),
+         20'000},
     };
-    for (const auto& [what, bytes] : cases) {
+    for (const auto& [what, bytes, roomCount] : cases) {
         SCOPED_TRACE(what);
         const auto rooms = amf::toRecord<RealTimeRoomStaPag>(amf::Reader(bytes).readValue())->rtrs.value();
-        EXPECT_TRUE(rooms.isEmpty());
-        EXPECT_LE(rooms.capacity() * qsizetype(sizeof(RealTimeRoomSta)), bytes.size());
+        EXPECT_EQ(rooms.size(), roomCount);
+        EXPECT_EQ(rooms.capacity(), roomCount);
     }
+}
+
+// The rooms of a collection are read once, whatever refers to them later.
+TEST_F(StraightRead, ACollectionAndItsArrayShareTheirItems)
+{
+    const QByteArray bytes = page({"rtrs", "remark"}, collection(2, hex("01") + plainRoom) + hex("0904"));
+    for (const auto records : {amf::Reader::Records::Typed, amf::Reader::Records::Generic}) {
+        const Value board = read(bytes, records).first;
+        ASSERT_EQ(board["rtrs"].items().size(), 2U);
+        EXPECT_EQ(&board["rtrs"].items(), &board["remark"].items());
+    }
+}
+
+// A board whose rooms came in a collection of anything but a list would show no room, as if the hotel had
+// none.
+TEST_F(StraightRead, ACollectionIsTheDensePartOfItsArrayAndNothingElse)
+{
+    const QByteArray around = collection(0, {}).chopped(3);
+    const QByteArray named = around + hex("0905") + name("x") + text("y") + hex("01") + plainRoom + plainRoom;
+    const std::tuple<const char*, std::string, QByteArray> cases[]{
+        {"an array with a named entry", "", page({"rtrs"}, named)},
+        {"a text", "collection of no list", page({"rtrs"}, around + text("0101"))},
+        {"a null", "collection of no list", page({"rtrs"}, around + hex("01"))},
+        {"a reference to a room", "collection of no list",
+         page({"rtrs", "select"}, plainRoom + around + hex("0a02"))},
+    };
+    for (const auto& [what, fault, bytes] : cases) {
+        SCOPED_TRACE(what);
+        expectSameEitherWay(bytes, fault);
+        if (fault.empty()) {
+            const Value typed = read(bytes, amf::Reader::Records::Typed).first;
+            EXPECT_EQ(amf::toRecord<RealTimeRoomStaPag>(typed)->rooms().size(), 2);
+        }
+    }
+}
+
+TEST(ReaderWeight, ARecordWeighsAtLeastItsSize)
+{
+    amf::Reader reader(QByteArrayView{});
+    const auto weighed = [&reader, left = reader.affordable(32)] { return left - reader.affordable(32); };
+    amf::Reader::Slot slot(reader, 10);
+    const qint64 opened = weighed();
+    slot.weighAtLeast(32 * (opened - 1));
+    EXPECT_EQ(weighed(), opened);
+    slot.weighAtLeast(32 * 100);
+    EXPECT_EQ(weighed(), 100);
+    slot.close(Value());
 }
 
 // Some servers send every id as an integer: a board of such rooms keeps its records and no member beside
@@ -239,4 +300,19 @@ TEST_F(StraightRead, IdsThatComeAsIntegersAreReadInLine)
         EXPECT_TRUE(remains.cameAsInteger(1));
     }
     EXPECT_EQ(amf::toRecord<RealTimeRoomStaPag>(typed)->rooms().at(1).id, 7);
+}
+
+// Whether a member came as an integer is kept in a bit for each of the first 64 members, and with the member
+// itself for any after them.
+TEST_F(StraightRead, AnIdThatComesAsAnIntegerPastTheSixtyFourthMemberComesBackAsOne)
+{
+    QList<QByteArray> members;
+    for (int member = 0; member < 64; ++member)
+        members.append("extra" + QByteArray::number(member));
+    const QByteArray bytes =
+        room(members << "id", QByteArray(64, '\x01') + hex("0405")).replace(1, 1, u29(65 << 4 | 0b0011));
+    expectSameEitherWay(bytes, "");
+    const Value typed = read(bytes, amf::Reader::Records::Typed).first;
+    EXPECT_EQ(written(typed), bytes);
+    EXPECT_EQ(amf::toRecord<RealTimeRoomSta>(typed)->id, 5);
 }

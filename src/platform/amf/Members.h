@@ -137,7 +137,7 @@ struct Remains {
 /// How a member went into its field.
 enum class Came : quint8 {
     AsField,   // as its field gives it back
-    AsInteger, // a number that came as an integer
+    AsInteger, // a number that came as an integer, which its field gives back as a number
     Kept,      // as its field would not give it back, and so it is kept
 };
 

@@ -147,7 +147,7 @@ Value Reader::readAmf0Value(bool mayBeArray)
 const QString& Reader::readInlineString(quint32 size)
 {
     const QString& text = m_strings.emplace_back(decodeText(take(size)));
-    spend(text.size() / charactersPerWeight);
+    spend(textWeight + text.size() / charactersPerWeight);
     return text;
 }
 
@@ -159,25 +159,16 @@ void Reader::referenceToNothing()
 /// The items of a list as values.
 class Reader::Values final : public Reader::Items {
 public:
-    void read(Reader& reader, quint32 count) override
-    {
-        m_items.reserve(count);
-        while (m_items.size() < count)
-            m_items.push_back(reader.readValue());
-    }
+    void read(Reader& reader, quint32 count) override { reader.readValues(m_items, count); }
 
-    Value close(Reader::Slot& slot, ListForm form) override
+    Value close(Reader::Slot& array, Reader::Slot* collection) override
     {
-        if (form == ListForm::Array)
-            return slot.close(m_array = Value::array(std::move(m_items)));
-        return slot.close(Value::collection(m_array.items()));
+        Value items = array.close(Value::array(std::move(m_items)));
+        return collection ? collection->close(Value::collectionOf(items)) : items;
     }
-
-    List take() { return std::move(m_items); }
 
 private:
     List m_items;
-    Value m_array;
 };
 
 Value Reader::readValue()
@@ -252,7 +243,7 @@ Value Reader::readReferable(quint8 marker, quint32 header, Items& items)
         return Value::date(epochMilliseconds);
     }
     case Marker::Array: {
-        Slot slot(*this);
+        Slot slot(*this, listWeight);
         return readArray(slot, header >> 1, items);
     }
     case Marker::Object: {
@@ -316,18 +307,17 @@ void Reader::Slot::close(const Recall& recall, ListForm form)
 void Reader::readNamedValues(QStringList& names, List& values, QString name)
 {
     for (; !name.isEmpty(); name = readString()) {
-        spend(2);
+        spend(namedWeight);
         names.append(std::move(name));
         values.push_back(readValue());
     }
 }
 
-List Reader::readValues(quint32 count)
+void Reader::readValues(List& values, quint32 count)
 {
-    expectValues(count);
-    Values values;
-    values.read(*this, count);
-    return values.take();
+    values.reserve(values.size() + count);
+    for (quint32 read = 0; read < count; ++read)
+        values.push_back(readValue());
 }
 
 Value Reader::readArray(Slot& slot, quint32 count, Items& items)
@@ -342,21 +332,22 @@ Value Reader::readItems(Slot& slot, quint32 count, Items& items)
 {
     expectValues(count);
     items.read(*this, count);
-    return items.close(slot, ListForm::Array);
+    return items.close(slot, nullptr);
 }
 
-/// An array with named entries is how some brokers write a map.
+/// An array with named entries is how some brokers write a map. Each item of its dense part is named by its
+/// index, a text of its own.
 Value Reader::readMap(Slot& slot, quint32 count, QString firstName)
 {
     Traits named;
     List values;
     readNamedValues(named.names, values, std::move(firstName));
-    List items = readValues(count);
-    spend(objectWeight + count);
-    for (std::size_t i = 0; i < items.size(); ++i) {
+    expectValues(count);
+    spend(objectWeight + 2 * qint64(count));
+    readValues(values, count);
+    named.names.reserve(qsizetype(values.size()));
+    for (quint32 i = 0; i < count; ++i)
         named.names.append(QString::number(i));
-        values.push_back(std::move(items[i]));
-    }
     return slot.close(Value::object(std::make_shared<const Traits>(std::move(named)), std::move(values)));
 }
 
@@ -385,7 +376,10 @@ Value Reader::readObject(Slot& slot, const Class& type, Items& items)
     if (type.isExternalizable)
         return readExternal(slot, type.traits->className, items);
 
-    List values = readValues(quint32(type.traits->names.size()));
+    const auto count = quint32(type.traits->names.size());
+    expectValues(count);
+    List values;
+    readValues(values, count);
     if (!type.isDynamic)
         return slot.close(Value::object(type.traits, std::move(values)));
     auto own = std::make_shared<Traits>(*type.traits);
@@ -408,17 +402,28 @@ Value Reader::readExternal(Slot& slot, const QString& className, Items& items)
         return slot.close(readValue());
     if (className != arrayCollection)
         throw DecodeError("unknown externalizable class");
+    return readCollection(slot, items);
+}
+
+/// A board whose rooms came as anything but a list would show no room, as if the hotel had none: such a reply
+/// is refused. Entries of the array that are named are no items of the collection.
+Value Reader::readCollection(Slot& slot, Items& items)
+{
     const quint8 marker = readMarker();
-    if (marker != quint8(Marker::Array))
-        return slot.close(Value::collection(readValue(marker).items()));
-    const quint32 header = readU29();
-    if (!(header & inlineObject))
-        return slot.close(Value::collection(readReference(header).items()));
-    Slot array(*this);
-    if (QString firstName = readString(); !firstName.isEmpty())
-        return slot.close(Value::collection(readMap(array, header >> 1, std::move(firstName)).items()));
-    readItems(array, header >> 1, items);
-    return items.close(slot, ListForm::Collection);
+    const quint32 header = marker == quint8(Marker::Array) ? readU29() : 0;
+    if (marker != quint8(Marker::Array) || !(header & inlineObject)) {
+        const Value source = marker == quint8(Marker::Array) ? readReference(header) : readValue(marker);
+        if (!source.isList())
+            throw DecodeError("collection of no list");
+        return slot.close(Value::collection(source.items()));
+    }
+    Slot array(*this, listWeight);
+    QStringList names;
+    List named;
+    readNamedValues(names, named, readString());
+    expectValues(header >> 1);
+    items.read(*this, header >> 1);
+    return items.close(array, &slot);
 }
 
 } // namespace amf

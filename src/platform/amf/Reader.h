@@ -109,7 +109,7 @@ public:
     /// value, which then weighs what is read until it closes; whatever reads the value closes it, once.
     class Slot {
     public:
-        /// Opens the slot and weighs the value `weight` to begin with.
+        /// Opens the slot and weighs the value `weight` to begin with, beside its place in the table.
         explicit Slot(Reader& reader, qint64 weight = 0)
             : m_reader(reader)
             , m_index(reader.m_referables.size())
@@ -118,7 +118,7 @@ public:
         {
             reader.m_referables.emplace_back();
             reader.reach(++reader.m_depth);
-            reader.spend(weight);
+            reader.spend(slotWeight + weight);
         }
         Slot(const Slot&) = delete;
         Slot& operator=(const Slot&) = delete;
@@ -159,8 +159,9 @@ public:
         /// An item that is an object of a class with a plan, after its class. False leaves it to the reader;
         /// true when it was read, and its slot closed.
         virtual bool readRecord(Slot&, const std::shared_ptr<const Plan>&) { return false; }
-        /// The value of the list of the items, plain or as the collection around it, which closes its slot.
-        virtual Value close(Slot& slot, ListForm form) = 0;
+        /// The value of the list of the items, which closes the slot of their array, and then the slot of the
+        /// collection around it if there is one: the collection's value is made of the array's.
+        virtual Value close(Slot& array, Slot* collection) = 0;
     };
 
     quint8 readMarker() { return readBigEndian<quint8>(); }
@@ -229,12 +230,20 @@ public:
 private:
     // Two bytes of back reference can stand for a whole tree, so size on the wire says little about what a
     // reply costs once it has become records and lines on a screen. Each value is weighed as if it were
-    // written out in full, a weight standing for about the memory of one value. The limit, about 64 MB,
-    // holds about 30,000 rooms.
+    // written out in full, and as what it holds while it is read: its place in its list, in the tables of
+    // references and texts, and what it allocates. A weight stands for 32 bytes, the memory of one value, and
+    // the limit for 64 MB. Crafted to come nearest to it, a reply grew a decode's peak by 66 MB at the most,
+    // typed or generic. The limit holds about 26,000 rooms.
     static constexpr qint64 maxWeight = 2'000'000;
     static constexpr qint64 bytesPerWeight = 32;
     static constexpr int maxDepth = 64;
     static constexpr qint64 objectWeight = 32;
+    /// A value's place in the table of references, and the value kept there.
+    static constexpr qint64 slotWeight = 2;
+    /// What a list allocates to hold its items.
+    static constexpr qint64 listWeight = 2;
+    /// A named value and its name, in lists that grow as they are read.
+    static constexpr qint64 namedWeight = 4;
 
     QByteArrayView take(qsizetype count)
     {
@@ -244,6 +253,8 @@ private:
     }
     static constexpr quint32 inlineText = 1;
     static constexpr qint64 charactersPerWeight = 16;
+    /// A text written out here: its place in the table of texts, and what its characters allocate.
+    static constexpr qint64 textWeight = 3;
     const QString& readInlineString(quint32 size);
     [[noreturn]] static void referenceToNothing();
     template <typename Table>
@@ -280,8 +291,9 @@ private:
     const Class& readClass(quint32 header);
     Value readArray(Slot& slot, quint32 count, Items& items);
     Value readMap(Slot& slot, quint32 count, QString firstName);
-    /// So many values in turn, the items of a map or the members of an object, once they may follow.
-    List readValues(quint32 count);
+    /// So many values in turn, the items of a map or the members of an object, after those in `values`, once
+    /// they may follow.
+    void readValues(List& values, quint32 count);
     /// Of a list without named entries, after its name.
     Value readItems(Slot& slot, quint32 count, Items& items);
     /// The rest of an object, after its class.
@@ -290,6 +302,8 @@ private:
     Value readObject(Slot& slot, const Class& type);
     Value readExternal(Slot& slot, const QString& className, Items& items);
     void readNamedValues(QStringList& names, List& values, QString name);
+    /// The items of the array of a collection, which are its dense part.
+    Value readCollection(Slot& slot, Items& items);
     void spend(qint64 weight)
     {
         m_weight += weight;
@@ -309,8 +323,9 @@ private:
     const QString m_emptyText = QStringLiteral("");
     std::vector<QString> m_strings;
     std::deque<Class> m_classes; // whose classes stay in place while more are read
-    std::vector<Referable> m_referables;
-    std::vector<Value> m_values; // of the referables that hold one
+    // In deques, which grow without a second copy of what they hold.
+    std::deque<Referable> m_referables;
+    std::deque<Value> m_values; // of the referables that hold one
     std::vector<std::unique_ptr<const Recall>> m_recalls;
     qint64 m_weight = 0;
     int m_depth = 0;

@@ -169,6 +169,14 @@ private:
     std::vector<qsizetype> m_fieldOfMember;
 };
 
+/// The member of a field that came as an integer, through the field's own value: which kinds of field say so
+/// is for `readMember` to decide, and a field of another kind has no number to read.
+template <Record R>
+Value integerOf(const typename Schema<R>::Field& field, const R& record)
+{
+    return int(field.value(record).toNumber());
+}
+
 /// A record that was read from the bytes, with what it holds beside its fields.
 template <Record R>
 class TypedRecord final : public RecordObject {
@@ -197,7 +205,7 @@ private:
                 const Kept& own = (next++)->second;
                 values.push_back(own.value ? *own.value : field->items(record, own));
             } else if (remains.cameAsInteger(member)) {
-                values.push_back(int(record.*field->number));
+                values.push_back(integerOf(*field, record));
             } else {
                 values.push_back(field->value(record));
             }
@@ -257,7 +265,7 @@ void readMembers(Reader& reader, const Plan& plan, R& record, Remains& remains)
                     remains.integers |= quint64(1) << member;
                     continue;
                 }
-                own.value = int(record.*field.number);
+                own.value = integerOf(field, record);
             }
         } else {
             own.value = reader.readValue(marker);

@@ -54,17 +54,19 @@ private:
         }
     }
 
-    /// An item may be a byte, and a record is hundreds: the list makes room for records as they come, for
-    /// no more than the bytes left could fill with objects of the class written out in full, nor than the
-    /// weight left could pay for.
+    /// An item may be a byte, and a record is hundreds: the list makes room as records come, for the rooms
+    /// of a large hotel at first and then for as many again as have come, and never for more than the items
+    /// left, than the bytes left could bring as objects of the class, or than the weight left could pay for.
+    /// The room that no record filled is given back when the list closes.
     void makeRoom(const Reader& reader, const Plan& plan)
     {
         if (m_records.size() < m_records.capacity())
             return;
+        constexpr qint64 firstRoom = 4096;
         const qsizetype leastBytes = 2 + qsizetype(plan.members.size()); // a marker, a header, and one each
         m_records.reserve(m_records.size()
-                          + std::min({qint64(m_itemsLeft), reader.remaining() / leastBytes + 1,
-                                      reader.affordable(sizeof(R))}));
+                          + std::min({qint64(m_itemsLeft), std::max(qint64(m_records.size()), firstRoom),
+                                      reader.remaining() / leastBytes + 1, reader.affordable(sizeof(R))}));
     }
 
     bool readRecord(Reader::Slot& slot, const std::shared_ptr<const Plan>& plan) override
@@ -79,7 +81,8 @@ private:
         if (!m_plan)
             m_plan = plan;
         if (plan != m_plan || m_items) {
-            keepItems(record);
+            keepItems(slot.reader(), record);
+            slot.reader().weigh(typedBytes);
             m_items->push_back(slot.close(typedValue(plan, m_records.back(), std::move(m_remains))));
             return true;
         }
@@ -92,20 +95,26 @@ private:
         return true;
     }
 
-    Value close(Reader::Slot& slot, ListForm form) override
+    /// None when the list keeps its records alone, and recalls their values for a later reference.
+    Value close(Reader::Slot& array, Reader::Slot* collection) override
     {
-        m_form = form;
+        m_form = collection ? ListForm::Collection : ListForm::Array;
+        if (m_records.capacity() > m_records.size())
+            m_records.squeeze();
         if (!m_items) {
-            slot.close(*this, form);
+            array.close(*this, ListForm::Array);
+            if (collection)
+                collection->close(*this, ListForm::Collection);
             return {};
         }
-        return slot.close(listIn(form, *m_items));
+        const Value items = array.close(Value::array(std::exchange(*m_items, {})));
+        return collection ? collection->close(Value::collectionOf(items)) : items;
     }
 
     /// An item that was read as a value, which becomes a record if it is one, and weighs as one.
     void addOther(Reader& reader, Value item)
     {
-        keepItems(m_records.size());
+        keepItems(reader, m_records.size());
         if (auto record = toRecord<R>(item)) {
             reader.weigh(sizeof(R));
             m_records.append(std::move(*record));
@@ -113,15 +122,21 @@ private:
         m_items->push_back(std::move(item));
     }
 
-    /// From the first item that is not a plain record on, the list keeps the value of every item.
-    void keepItems(qsizetype recordsBefore)
+    /// From the first item that is not a plain record on, the list keeps the value of every item, which for
+    /// a record is a copy of it. The reader has weighed a value for each item.
+    void keepItems(Reader& reader, qsizetype recordsBefore)
     {
         if (m_items)
             return;
+        reader.weigh(recordsBefore * typedBytes);
         m_items.emplace();
+        m_items->reserve(std::size_t(recordsBefore) + m_itemsLeft);
         for (qsizetype record = 0; record < recordsBefore; ++record)
             m_items->push_back(recallRecord(record));
     }
+
+    /// What the value of a record costs beside the record: its copy, and what shares it.
+    static constexpr qsizetype typedBytes = sizeof(TypedRecord<R>) + 2 * sizeof(void*);
 
     QList<R> m_records;
     std::shared_ptr<const Plan> m_plan; // of the first record

@@ -97,6 +97,12 @@ Value Value::collection(List items)
     return make<Kind::Collection>(std::make_shared<const List>(std::move(items)));
 }
 
+Value Value::collectionOf(const Value& array)
+{
+    Q_ASSERT(array.kind() == Kind::Array);
+    return make<Kind::Collection>(array.get<Kind::Array>());
+}
+
 Value Value::map(Members members)
 {
     return object(QString(), std::move(members));

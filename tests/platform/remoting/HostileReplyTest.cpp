@@ -27,6 +27,9 @@ TEST_F(Remoting, AHostileValueEndsAsOneFault)
         {"a class of 33 million members", "too large", "0afffffff3 01"},
         {"a class that reads itself", "unknown externalizable class", "0a07 0358 01"},
         {"an unknown kind", "unknown kind of value", "7f"},
+        {"a collection of a text", "collection of no list",
+         "0a07 43666c65782e6d6573736167696e672e696f2e4172726179436f6c6c656374696f6e 0601"},
+        {"a million empty lists", "too large", "09fa8901 01" + QByteArray("090101").repeated(1'000'000)},
     };
     firstCall().acknowledge();
     outcome();
