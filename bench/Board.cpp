@@ -6,6 +6,9 @@
 
 #include <malloc.h>
 
+#include <array>
+#include <map>
+
 namespace {
 
 /// From the start of the event that brings the reply to the end of the frame that shows it.
@@ -82,30 +85,60 @@ std::pair<double, double> reload(int rooms, std::size_t loads)
     return {time, heldHeapBytes()};
 }
 
+/// What one room more costs a reload between two sizes of board, in microseconds, round by round.
+Samples perRoom(const Samples& smaller, const Samples& larger, int rooms)
+{
+    Samples costs;
+    for (std::size_t round = 0; round < smaller.size(); ++round)
+        costs.push_back((larger.at(round) - smaller.at(round)) * 1000 / rooms);
+    return costs;
+}
+
+/// Each size's median reload in each round, and the heap that a room holds.
+struct Rounds {
+    std::map<int, Samples> times;
+    Samples heapPerRoom;
+};
+
+Rounds reloadRounds()
+{
+    // The sizes take turns, upwards in one round and downwards in the next, so that whatever else the machine
+    // runs weighs on each alike. The 200-room board always comes just before the 2,000-room one, so that
+    // both carry whatever the boards before them left behind, and their heaps differ by the rooms alone.
+    constexpr std::array<std::array<int, 5>, 2> orders{
+        {{200, 2000, 5000, 10000, 20000}, {20000, 10000, 5000, 200, 2000}}};
+    Rounds rounds;
+    for (std::size_t round = 0; round < 8; ++round) {
+        double smallHeap = 0;
+        for (const int rooms : orders.at(round % 2)) {
+            const auto [time, heap] = reload(rooms, 31);
+            rounds.times[rooms].push_back(time);
+            if (rooms == 200)
+                smallHeap = heap;
+            else if (rooms == 2000)
+                rounds.heapPerRoom.push_back((heap - smallHeap) / 1800);
+        }
+    }
+    return rounds;
+}
+
 } // namespace
 
 void measureBoard()
 {
-    // The sizes take turns, so that whatever else the machine runs weighs on each alike. The small board
-    // comes first, so that whatever a board leaves behind weighs on the large board's heap.
-    Samples small, large, tower, heapPerRoom, marginal;
-    for (int round = 0; round < 5; ++round) {
-        const auto [smallTime, smallHeap] = reload(200, 51);
-        const auto [largeTime, largeHeap] = reload(2000, 51);
-        const double towerTime = reload(10000, 11).first;
-        small.push_back(smallTime);
-        large.push_back(largeTime);
-        tower.push_back(towerTime);
-        heapPerRoom.push_back((largeHeap - smallHeap) / 1800);
-        // What one room more costs on the largest boards, against what it costs on the common ones: a board
-        // that is linear in its rooms gives 1, whatever each reload costs whatever its size.
-        marginal.push_back(((towerTime - largeTime) / 8000) / ((largeTime - smallTime) / 1800));
-    }
+    auto [times, heapPerRoom] = reloadRounds();
     report("heap_per_room_bytes", heapPerRoom);
-    report("board_2000_ms", large);
-    report("board_reload_2000_vs_200", ratios(large, small));
-    report("board_reload_10000_vs_2000", ratios(tower, large));
-    report("board_marginal_10000_vs_2000", marginal);
+    report("board_2000_ms", times[2000]);
+    report("board_reload_2000_vs_200", ratios(times[2000], times[200]));
+    report("board_reload_10000_vs_2000", ratios(times[10000], times[2000]));
+    const Samples low = perRoom(times[2000], times[5000], 3000);
+    report("board_per_room_2000_5000_us", low);
+    report("board_per_room_5000_10000_us", perRoom(times[5000], times[10000], 5000));
+    const Samples high = perRoom(times[10000], times[20000], 10000);
+    report("board_per_room_10000_20000_us", high);
+    // What one room more costs on the largest boards, against what it costs on the common ones: a board that
+    // is linear in its rooms gives 1, whatever each reload costs whatever its size.
+    report("board_per_room_high_vs_low", ratios(high, low));
 
     Stage stage(2000);
     stage.tap("房态图");

@@ -1,4 +1,5 @@
 #include "Figures.h"
+#include "Settling.h"
 #include "Stage.h"
 
 #include "mediators/board/RoomsListScreenMediator.h"
@@ -38,15 +39,6 @@ void visit(Stage& stage, int number)
     stage.back();
 }
 
-void work(Stage& stage, int visits, int polls)
-{
-    for (int number = 0, polled = 0; number < visits; ++number) {
-        visit(stage, number);
-        for (; polled < polls * (number + 1) / visits; ++polled)
-            stage.wait(3s);
-    }
-}
-
 /// The JavaScript heap tells its size only in the statistics that it logs after each collection.
 constexpr char scriptHeapStatistics[] = "qt.qml.gc.allocatorStats";
 double scriptHeapBytes = 0;
@@ -77,6 +69,44 @@ Held held(const Stage& stage)
             residentKilobytes(QCoreApplication::applicationPid())};
 }
 
+/// A stretch of the shift is 20 visits and their polls, at the pace of 9,600 polls over 500 visits.
+constexpr int stretchVisits = 20;
+constexpr int stretchPolls = 384;
+
+/// Works one stretch of the shift, and tells what is held at its end.
+Held workStretch(Stage& stage, int stretch)
+{
+    for (int visited = 0, polled = 0; visited < stretchVisits; ++visited) {
+        visit(stage, stretch * stretchVisits + visited);
+        for (; polled < stretchPolls * (visited + 1) / stretchVisits; ++polled)
+            stage.wait(3s);
+    }
+    return held(stage);
+}
+
+/// Caches of the program purge themselves now and then, some 400 KB at once, after holding still for up to
+/// 260 visits. A fall of less than 64 KB is not such a purge.
+bool fell(const Held& earlier, const Held& later)
+{
+    constexpr double purge = 64;
+    return later.heap + later.script < earlier.heap + earlier.script - purge
+           || later.resident < earlier.resident - purge;
+}
+
+/// The shift from its start until what it holds has settled: until no stretch of the next 300 visits fell
+/// below one. That one is the settled shift's first.
+std::pair<std::vector<Held>, std::size_t> settle(Stage& stage)
+{
+    constexpr std::size_t span = 15, most = 100;
+    std::vector<Held> stretches;
+    while (stretches.size() < most) {
+        stretches.push_back(workStretch(stage, int(stretches.size())));
+        if (const std::optional<std::size_t> first = settledFrom(stretches, span, fell))
+            return {stretches, *first};
+    }
+    throw std::runtime_error("what the shift holds did not settle");
+}
+
 } // namespace
 
 void measureShift()
@@ -86,12 +116,13 @@ void measureShift()
     passOn = qInstallMessageHandler(readScriptHeap);
 
     Stage stage(2000);
-    work(stage, 60, 600);
-    const Held warm = held(stage);
-    if (warm.script == 0)
+    auto [stretches, first] = settle(stage);
+    if (stretches[first].script == 0)
         throw std::runtime_error("the JavaScript heap told nothing");
-    work(stage, 500, 9600);
-    const Held late = held(stage);
+    // The settled shift: 500 visits and 9,600 polls from its first stretch.
+    while (stretches.size() < first + 1 + 500 / stretchVisits)
+        stretches.push_back(workStretch(stage, int(stretches.size())));
+    const Held &warm = stretches[first], &late = stretches.back();
 
     const double heap = late.heap - warm.heap, script = late.script - warm.script,
                  resident = late.resident - warm.resident;
@@ -99,4 +130,5 @@ void measureShift()
     report("shift_script_growth_kb", script);
     report("shift_resident_growth_kb", resident);
     report("shift_growth_kb", std::max(heap + script, resident));
+    report("shift_settled_after_visits", double(first + 1) * stretchVisits);
 }
