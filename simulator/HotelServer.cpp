@@ -95,6 +95,11 @@ void HotelServer::release(const QString& name)
     m_parts->switchboard.release(name);
 }
 
+QList<Call> HotelServer::heldCalls() const
+{
+    return m_parts->switchboard.heldCalls();
+}
+
 void HotelServer::releaseAt(int index)
 {
     m_parts->switchboard.releaseAt(index);

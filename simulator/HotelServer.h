@@ -37,6 +37,8 @@ public:
 
     /// The held answers whose connection is still open.
     int heldCount() const;
+    /// The calls whose answers are held, oldest first, as `releaseAt` counts them.
+    QList<Call> heldCalls() const;
     /// Delivers the held answers of that name, or all of them, oldest first.
     void release(const QString& name = {});
     /// Delivers one held answer; 0 is the oldest. Throws when there is no such answer.

@@ -12,7 +12,7 @@ void Switchboard::handle(const Exchange& exchange, const Connection& connection)
         m_journal.append(exchange.call);
 
     const Mishap mishap = mishapFor(exchange.call);
-    const Delivery delivery{exchange.call.name, connection, replyTo(exchange, mishap), exchange.cookie};
+    const Delivery delivery{exchange.call, connection, replyTo(exchange, mishap), exchange.cookie};
     if (mishap.m_held)
         m_held.push_back(delivery);
     else if (mishap.m_delay.count() > 0)
@@ -34,10 +34,19 @@ int Switchboard::heldCount()
     return int(m_held.size());
 }
 
+QList<Call> Switchboard::heldCalls()
+{
+    heldCount();
+    QList<Call> calls;
+    for (const Delivery& held : m_held)
+        calls.append(held.call);
+    return calls;
+}
+
 void Switchboard::release(const QString& name)
 {
     for (Delivery& held : std::exchange(m_held, {})) {
-        if (name.isEmpty() || held.name == name)
+        if (name.isEmpty() || held.call.name == name)
             held.deliver();
         else
             m_held.push_back(std::move(held));

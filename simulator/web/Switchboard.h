@@ -27,6 +27,8 @@ public:
     void clearMishaps();
 
     int heldCount();
+    /// The calls whose answers are held, oldest first.
+    QList<Call> heldCalls();
     void release(const QString& name);
     void releaseAt(int index);
 
@@ -36,7 +38,7 @@ private:
         Mishap mishap;
     };
     struct Delivery {
-        QString name;
+        Call call;
         Connection connection;
         /// None closes the connection.
         std::optional<HttpReply> reply;

@@ -7,6 +7,9 @@
 #include "platform/remoting/HttpCall.h"
 #include "support/Scene.h"
 
+#include <QRegularExpression>
+
+#include <numeric>
 #include <random>
 
 namespace {
@@ -23,6 +26,14 @@ public:
     explicit Dice(unsigned seed)
         : m_random(seed)
     {}
+    /// For one of many things that may happen in any order, its own dice: a choice that it makes is the same
+    /// whichever comes first.
+    Dice(unsigned seed, const QString& thing)
+    {
+        // Not qHash, which differs from one process to the next.
+        std::seed_seq sequence{seed, unsigned(std::hash<std::string>{}(thing.toStdString()))};
+        m_random.seed(sequence);
+    }
 
     int below(qsizetype limit) { return int(m_random() % std::size_t(limit)); }
     bool percent(int chance) { return below(100) < chance; }
@@ -52,9 +63,23 @@ private:
     void touchSomething();
     static int appealOf(const QQuickItem& control);
 
+    int heldInTurn(int turn);
+
     Dice m_user{unsigned(seed)};
-    Dice m_network{~unsigned(seed)};
+    /// How often each call has reached the server: the calls of one moment arrive in any order.
+    QHash<QString, int> m_arrivals;
+    /// As the step began: the calls of a moment arrive in any order, and the screen changes among them.
+    int m_heldBefore = 0;
+    QString m_screenBefore = "LoginScreen";
 };
+
+/// What a call asks of the server, whichever comes first of those made at one moment. The login's carries the
+/// device's id and the server's new token, which are new each run.
+QString identityOf(const sim::Call& call)
+{
+    static const QRegularExpression ids("[0-9A-Fa-f-]{16,}");
+    return call.name + QString::fromStdString(testing::PrintToString(call.plainArguments)).replace(ids, "#");
+}
 
 void BadDay::SetUp()
 {
@@ -75,28 +100,41 @@ void BadDay::SetUp()
 
 std::optional<Mishap> BadDay::mishapFor(const sim::Call& call)
 {
-    const bool isLoggingIn = auditor->screen() == "LoginScreen";
-    if (!m_network.percent(call.name == "saveAccountArticle" ? 45 : isLoggingIn ? 3 : 15))
+    const QString identity = identityOf(call);
+    Dice network(~unsigned(seed), identity + '#' + QString::number(m_arrivals[identity]++));
+    const bool isLoggingIn = m_screenBefore == "LoginScreen";
+    if (!network.percent(call.name == "saveAccountArticle" ? 45 : isLoggingIn ? 3 : 15))
         return std::nullopt;
-    if (m_network.percent(2))
-        return m_network.oneOf<Mishap>({Mishap::fault("SESSION_INVALID"),
-                                        Mishap::fault({}, "Server.Processing.DuplicateSessionDetected")});
+    if (network.percent(2))
+        return network.oneOf<Mishap>({Mishap::fault("SESSION_INVALID"),
+                                      Mishap::fault({}, "Server.Processing.DuplicateSessionDetected")});
 
-    const Mishap mishap = m_network.oneOf<Mishap>({Mishap::delay(3ms), Mishap::fault("夜审中"),
-                                                   Mishap::fault(), Mishap::garble(), Mishap::dropBefore(),
-                                                   Mishap::dropAfter(), Mishap::answer({})});
+    const Mishap mishap =
+        network.oneOf<Mishap>({Mishap::delay(3ms), Mishap::fault("夜审中"), Mishap::fault(), Mishap::garble(),
+                               Mishap::dropBefore(), Mishap::dropAfter(), Mishap::answer({})});
     // With more held, or behind a held ping, calls would queue unseen and reach the server from under another
-    // screen.
-    if (server().heldCount() >= 4 || call.name == "ping" || m_network.percent(50))
+    // screen. Counted as the step began, so that the order in which its calls come changes nothing.
+    if (m_heldBefore >= 4 || call.name == "ping" || network.percent(50))
         return mishap;
-    return m_network.percent(60) ? Mishap::hold() : mishap.held();
+    return network.percent(60) ? Mishap::hold() : mishap.held();
+}
+
+/// The held answer that comes so many in turn when they are put in the order of what they ask.
+int BadDay::heldInTurn(int turn)
+{
+    const QList<sim::Call> held = server().heldCalls();
+    QList<int> order(held.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, {}, [&](int index) { return identityOf(held[index]); });
+    return order.at(turn);
 }
 
 void BadDay::step()
 {
-    const int held = server().heldCount();
+    const int held = m_heldBefore = server().heldCount();
+    m_screenBefore = auditor->screen();
     if (held > 0 && m_user.percent(isBusy() ? 50 : 12)) {
-        server().releaseAt(m_user.below(held));
+        server().releaseAt(heldInTurn(m_user.below(held)));
         settle();
     } else if (m_user.percent(4)) {
         wait(m_user.percent(isBusy() ? 50 : 5) ? 30s : 3s);
@@ -142,6 +180,7 @@ void BadDay::startTheShift()
 {
     auditor->checkBooks();
     auditor->userRestartsTheApplication();
+    m_screenBefore = "LoginScreen";
     start();
     auditor->readScreen();
 }
