@@ -76,13 +76,13 @@ double heldHeapBytes()
     return double(info.uordblks + info.hblkhd);
 }
 
-/// The median reload of a board of that size, and the heap held once they are drawn.
-std::pair<double, double> reload(int rooms, std::size_t loads)
+/// The reloads of a board of that size, and the heap held once they are drawn.
+std::pair<Samples, double> reload(int rooms, std::size_t loads)
 {
     Stage stage(rooms);
     stage.tap("房态图");
-    const double time = median(reloadTimes(stage, loads));
-    return {time, heldHeapBytes()};
+    Samples times = reloadTimes(stage, loads);
+    return {std::move(times), heldHeapBytes()};
 }
 
 /// What one room more costs a reload between two sizes of board, in microseconds, round by round.
@@ -100,24 +100,61 @@ struct Rounds {
     Samples heapPerRoom;
 };
 
+/// A board of that size reloaded that many times.
+struct Board {
+    int rooms;
+    std::size_t loads;
+};
+
+/// A pass over the sizes, adding each board's reloads to those of its size in the round, and the heap that a
+/// room holds.
+void reloadPass(const std::array<Board, 9>& boards, std::map<int, Samples>& loads, Rounds& rounds)
+{
+    double smallHeap = 0;
+    for (const auto [rooms, count] : boards) {
+        const auto [times, heap] = reload(rooms, count);
+        loads[rooms].insert(loads[rooms].end(), times.begin(), times.end());
+        if (rooms == 200)
+            smallHeap = heap;
+        else if (rooms == 2000 && smallHeap > 0)
+            rounds.heapPerRoom.push_back((heap - std::exchange(smallHeap, 0)) / 1800);
+    }
+}
+
 Rounds reloadRounds()
 {
-    // The sizes take turns, upwards in one round and downwards in the next, so that whatever else the machine
-    // runs weighs on each alike. The 200-room board always comes just before the 2,000-room one, so that
-    // both carry whatever the boards before them left behind, and their heaps differ by the rooms alone.
-    constexpr std::array<std::array<int, 5>, 2> orders{
-        {{200, 2000, 5000, 10000, 20000}, {20000, 10000, 5000, 200, 2000}}};
+    // A round takes the sizes upwards and then downwards, so that whatever else the machine runs, as it
+    // comes and goes over the round, weighs on each alike; each size's figure for the round is the median of
+    // its 30 reloads. A fresh board may run a tenth faster or slower than the last one of its size for as
+    // long as it is shown, so the 2,000- and 5,000-room boards, whose difference is a few milliseconds, take
+    // turns three times in each pass, five reloads at a time. The 200-room board always comes just before a
+    // 2,000-room one, so that both carry whatever the boards before them left behind, and their heaps
+    // differ by the rooms alone.
+    constexpr std::array<std::array<Board, 9>, 2> passes{{{{{200, 15},
+                                                            {2000, 5},
+                                                            {5000, 5},
+                                                            {2000, 5},
+                                                            {5000, 5},
+                                                            {2000, 5},
+                                                            {5000, 5},
+                                                            {10000, 15},
+                                                            {20000, 15}}},
+                                                          {{{20000, 15},
+                                                            {10000, 15},
+                                                            {5000, 5},
+                                                            {200, 15},
+                                                            {2000, 5},
+                                                            {5000, 5},
+                                                            {2000, 5},
+                                                            {5000, 5},
+                                                            {2000, 5}}}}};
     Rounds rounds;
     for (std::size_t round = 0; round < 8; ++round) {
-        double smallHeap = 0;
-        for (const int rooms : orders.at(round % 2)) {
-            const auto [time, heap] = reload(rooms, 31);
-            rounds.times[rooms].push_back(time);
-            if (rooms == 200)
-                smallHeap = heap;
-            else if (rooms == 2000)
-                rounds.heapPerRoom.push_back((heap - smallHeap) / 1800);
-        }
+        std::map<int, Samples> loads;
+        for (const auto& pass : passes)
+            reloadPass(pass, loads, rounds);
+        for (const auto& [rooms, times] : loads)
+            rounds.times[rooms].push_back(median(times));
     }
     return rounds;
 }
