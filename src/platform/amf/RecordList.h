@@ -54,19 +54,28 @@ private:
         }
     }
 
-    /// An item may be a byte, and a record is hundreds: the list makes room as records come, for the rooms
-    /// of a large hotel at first and then for as many again as have come, and never for more than the items
-    /// left, than the bytes left could bring as objects of the class, or than the weight left could pay for.
-    /// The room that no record filled is given back when the list closes.
+    /// An item may be a byte, and a record is hundreds: the list makes room as records come. At the first it
+    /// makes room for the rooms of a large hotel; once those have come, for as many as the items left could
+    /// be, never more than the bytes left could bring as objects of the class or the weight left could pay
+    /// for. A hotel's board thus takes one move of its first rooms, and a reply of a few records among many
+    /// small items never more room than that. The room that no record filled is given back when the list
+    /// closes.
     void makeRoom(const Reader& reader, const Plan& plan)
     {
         if (m_records.size() < m_records.capacity())
             return;
         constexpr qint64 firstRoom = 4096;
         const qsizetype leastBytes = 2 + qsizetype(plan.members.size()); // a marker, a header, and one each
-        m_records.reserve(m_records.size()
-                          + std::min({qint64(m_itemsLeft), std::max(qint64(m_records.size()), firstRoom),
-                                      reader.remaining() / leastBytes + 1, reader.affordable(sizeof(R))}));
+        const qint64 most = std::min(
+            {qint64(m_itemsLeft), reader.remaining() / leastBytes + 1, reader.affordable(sizeof(R))});
+        if (m_records.isEmpty())
+            return m_records.reserve(std::min(most, firstRoom));
+        // Not reserve, which would copy every record.
+        QList<R> larger;
+        larger.reserve(m_records.size() + most);
+        for (R& record : m_records)
+            larger.append(std::move(record));
+        m_records.swap(larger);
     }
 
     bool readRecord(Reader::Slot& slot, const std::shared_ptr<const Plan>& plan) override
