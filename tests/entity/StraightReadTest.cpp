@@ -40,6 +40,7 @@ protected:
     static void expectSame(const Value& typed, const Value& generic)
     {
         EXPECT_EQ(typed, generic);
+        EXPECT_TRUE(typed.isIdentical(generic));
         EXPECT_EQ(written(typed), written(generic));
         expectSameRecords<UserDto, RealTimeRoomStaPag, RealTimeRoomSta, RoomToopTip, SysOption, CodeArticle,
                           Account, AccountArticle>(typed, generic);
