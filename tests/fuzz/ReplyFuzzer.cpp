@@ -45,12 +45,13 @@ void readAs(const amf::Value& result)
     (amf::toRecords<Records>(result), ...);
 }
 
-/// Records read straight from the bytes are those that a tree of values would fill.
+/// Records read straight from the bytes are those that a tree of values would fill, to the bit: a price of -0
+/// charged as 0 is as wrong as any other.
 template <typename... Records>
 void compareAs(const amf::Value& typed, const amf::Value& generic)
 {
     const auto same = [](const auto& one, const auto& other) {
-        return amf::toValue(one) == amf::toValue(other);
+        return amf::toValue(one).isIdentical(amf::toValue(other));
     };
     require((same(amf::toRecord<Records>(typed), amf::toRecord<Records>(generic)) && ...),
             "a record is the same read either way");
@@ -73,7 +74,7 @@ void compare(const std::optional<amf::Packet>& typed, const QByteArray& input)
     require(typed->bodies.size() == generic->bodies.size(), "as many bodies either way");
     for (std::size_t body = 0; body < typed->bodies.size(); ++body) {
         const amf::Value& value = typed->bodies[body].value;
-        require(value == generic->bodies[body].value, "a body is the same value either way");
+        require(value.isIdentical(generic->bodies[body].value), "a body is the same value either way");
         compareAll(value["body"], generic->bodies[body].value["body"], Registered());
     }
     require(typed->encode() == generic->encode(), "a packet writes the same either way");
