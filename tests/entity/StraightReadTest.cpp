@@ -279,7 +279,7 @@ TEST(ReaderWeight, ARecordWeighsAtLeastItsSize)
     const qint64 opened = weighed();
     slot.weighAtLeast(32 * (opened - 1));
     EXPECT_EQ(weighed(), opened);
-    slot.weighAtLeast(32 * 100);
+    slot.weighAtLeast(qsizetype(32) * 100);
     EXPECT_EQ(weighed(), 100);
     slot.close(Value());
 }
