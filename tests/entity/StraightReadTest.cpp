@@ -40,6 +40,7 @@ protected:
     static void expectSame(const Value& typed, const Value& generic)
     {
         EXPECT_EQ(typed, generic);
+        EXPECT_TRUE(typed.isIdentical(generic));
         EXPECT_EQ(written(typed), written(generic));
         expectSameRecords<UserDto, RealTimeRoomStaPag, RealTimeRoomSta, RoomToopTip, SysOption, CodeArticle,
                           Account, AccountArticle>(typed, generic);
@@ -278,7 +279,7 @@ TEST(ReaderWeight, ARecordWeighsAtLeastItsSize)
     const qint64 opened = weighed();
     slot.weighAtLeast(32 * (opened - 1));
     EXPECT_EQ(weighed(), opened);
-    slot.weighAtLeast(qint64(32) * 100);
+    slot.weighAtLeast(qsizetype(32) * 100);
     EXPECT_EQ(weighed(), 100);
     slot.close(Value());
 }

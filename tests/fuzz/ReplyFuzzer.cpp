@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -45,12 +46,13 @@ void readAs(const amf::Value& result)
     (amf::toRecords<Records>(result), ...);
 }
 
-/// Records read straight from the bytes are those that a tree of values would fill.
+/// Records read straight from the bytes are those that a tree of values would fill, to the bit: a price of -0
+/// charged as 0 is as wrong as any other.
 template <typename... Records>
 void compareAs(const amf::Value& typed, const amf::Value& generic)
 {
     const auto same = [](const auto& one, const auto& other) {
-        return amf::toValue(one) == amf::toValue(other);
+        return amf::toValue(one).isIdentical(amf::toValue(other));
     };
     require((same(amf::toRecord<Records>(typed), amf::toRecord<Records>(generic)) && ...),
             "a record is the same read either way");
@@ -73,7 +75,7 @@ void compare(const std::optional<amf::Packet>& typed, const QByteArray& input)
     require(typed->bodies.size() == generic->bodies.size(), "as many bodies either way");
     for (std::size_t body = 0; body < typed->bodies.size(); ++body) {
         const amf::Value& value = typed->bodies[body].value;
-        require(value == generic->bodies[body].value, "a body is the same value either way");
+        require(value.isIdentical(generic->bodies[body].value), "a body is the same value either way");
         compareAll(value["body"], generic->bodies[body].value["body"], Registered());
     }
     require(typed->encode() == generic->encode(), "a packet writes the same either way");
@@ -103,21 +105,56 @@ void read(const amf::Value& result)
     }
 }
 
-/// One of each registered record with every field of the kinds that a board holds filled in, as the
-/// answer of a captured reply, so that the fuzzer starts from every class and not from the captured few.
+/// A record of the class with every field filled: those of the kinds that a board holds thousands of, which
+/// are read in line, from the table; any other with the first of `others` that it gives back as it was given.
 template <typename R>
-QByteArray seedOf(const amf::Packet& reply)
+R sampleOf(const amf::List& others)
 {
+    using Kind = typename amf::Schema<R>::Field::Kind;
+    const std::map<Kind, amf::Value> inLine{
+        {Kind::Text, "T"},
+        {Kind::Number, 12.5},
+        {Kind::Integer, 3},
+        {Kind::Date, QDateTime(QDate(2024, 3, 5), QTime(12, 0), Qt::UTC)}};
     R record;
-    const QDateTime noon(QDate(2024, 3, 5), QTime(12, 0), Qt::UTC);
     for (const auto& field : amf::Schema<R>::instance().fields) {
-        using Kind = typename amf::Schema<R>::Field::Kind;
-        const std::map<Kind, amf::Value> samples{
-            {Kind::Text, "T"}, {Kind::Number, 12.5}, {Kind::Integer, 3}, {Kind::Date, noon}};
-        field.assign(record, samples.contains(field.kind) ? samples.at(field.kind) : amf::Value("1"));
+        if (inLine.contains(field.kind)) {
+            field.assign(record, inLine.at(field.kind));
+            continue;
+        }
+        const auto fits = [&](const amf::Value& sample) {
+            field.assign(record, sample);
+            return field.value(record) == sample;
+        };
+        require(std::ranges::any_of(others, fits), "every field takes a sample");
     }
+    return record;
+}
+
+/// What a field of any other kind may hold: a price, a guest's rows, a hotel's logo, and with `nested` a
+/// record and a list of two records of each class, themselves filled but for their own nested records. An
+/// empty list and null come last, for the nested records of those.
+template <typename... Records>
+amf::List samplesOf(RecordTypes<Records...> classes, bool nested)
+{
+    const amf::Value guest = amf::Value::map({{"name", "李"}, {"arrival", 12.5}});
+    amf::List samples{12.5, amf::Value::collection({guest, guest}), amf::Value::bytes("\x89PNG")};
+    if (nested) {
+        const amf::List plain = samplesOf(classes, false);
+        for (const amf::Value& record : {amf::toValue(sampleOf<Records>(plain))...})
+            samples.insert(samples.end(), {record, amf::Value::collection({record, record})});
+    }
+    samples.insert(samples.end(), {amf::Value::collection(), amf::Value()});
+    return samples;
+}
+
+/// One of each registered record, filled, as the answer of a captured reply, so that the fuzzer starts from
+/// every class and its nested records and not from the captured few.
+template <typename R>
+QByteArray seedOf(const amf::Packet& reply, const amf::List& samples)
+{
     amf::Packet packet = reply;
-    packet.bodies.at(0).value = packet.bodies.at(0).value.with("body", amf::toValue(record));
+    packet.bodies.at(0).value = packet.bodies.at(0).value.with("body", amf::toValue(sampleOf<R>(samples)));
     return packet.encode();
 }
 
@@ -128,8 +165,9 @@ void writeSeeds(const QString& folder, RecordTypes<Records...>)
     require(capture.open(QIODevice::ReadOnly), "the captured reply is there");
     const amf::Packet reply = amf::Packet::decode(capture.readAll(), amf::Reader::Records::Generic).value();
     QDir().mkpath(folder);
+    const amf::List samples = samplesOf(RecordTypes<Records...>(), true);
     for (const auto& [name, bytes] :
-         {std::pair(QString(amf::classAlias<Records>), seedOf<Records>(reply))...}) {
+         {std::pair(QString(amf::classAlias<Records>), seedOf<Records>(reply, samples))...}) {
         QFile seed(folder + "/" + name + ".reply.amf");
         require(seed.open(QIODevice::WriteOnly) && seed.write(bytes) == bytes.size(), "a seed is written");
     }

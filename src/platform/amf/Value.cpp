@@ -2,6 +2,7 @@
 
 #include "Numbers.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -233,12 +234,32 @@ bool Value::operator==(const Value& other) const
     }
 }
 
+namespace {
+
+bool identical(const List& one, const List& other)
+{
+    return std::ranges::equal(one, other, [](const Value& a, const Value& b) { return a.isIdentical(b); });
+}
+
+} // namespace
+
 bool Value::isIdentical(const Value& other) const
 {
-    if (kind() == Kind::Number && other.kind() == Kind::Number)
+    if (kind() != other.kind())
+        return false;
+    switch (kind()) {
+    case Kind::Number:
         return std::bit_cast<quint64>(get<Kind::Number>())
                == std::bit_cast<quint64>(other.get<Kind::Number>());
-    return *this == other;
+    case Kind::Array:
+    case Kind::Collection:
+        return identical(items(), other.items());
+    case Kind::Object:
+        return traits().className == other.traits().className && traits().names == other.traits().names
+               && identical(memberValues(), other.memberValues());
+    default:
+        return *this == other;
+    }
 }
 
 } // namespace amf

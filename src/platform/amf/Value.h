@@ -114,7 +114,8 @@ public:
 
     /// Equal in kind and content. Two NaNs are equal, since both mean "unset".
     bool operator==(const Value& other) const;
-    /// Equal, and a number to the bit, as it travels: a price of -0 is not 0, and one NaN not another.
+    /// Equal, and every number in it to the bit, as it travels: a price of -0 is not 0, and one NaN not
+    /// another, in a list or a record as much as alone. A date travels in whole milliseconds.
     bool isIdentical(const Value& other) const;
 
 private:

@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <bit>
+
 using amf::Packet;
 using amf::Value;
 
@@ -161,6 +163,29 @@ TEST(Codec, NoneAndTheEmptyTextStayApart)
     EXPECT_TRUE(read("01").toText().isNone());
     EXPECT_EQ(read("0601").toText(), Text(""));
     EXPECT_NE(Text(), Text(""));
+}
+
+// Equal values may still travel as other bits: a price of -0, or a NaN of another payload, wherever they
+// stand in a reply.
+TEST(Codec, AValueIsIdenticalOnlyToTheBitWhereverItsNumbersStand)
+{
+    const double otherNaN = std::bit_cast<double>(quint64(0x7ff8000000000001));
+    const auto inRecord = [](const Value& price) {
+        return Value::object("com.velmora.entity.CodeArticle", {{"code", "A1"}, {"price", price}});
+    };
+    const std::tuple<const char*, Value, Value, bool> cases[]{
+        {"the same record", inRecord(12.5), inRecord(12.5), true},
+        {"-0 alone", -0.0, 0.0, false},
+        {"-0 in a record", inRecord(-0.0), inRecord(0.0), false},
+        {"a NaN in a list in a record", inRecord(Value::array({numbers::NaN})),
+         inRecord(Value::array({otherNaN})), false},
+    };
+    for (const auto& [what, one, other, identical] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(one, other);
+        EXPECT_EQ(one.isIdentical(other), identical);
+        EXPECT_EQ(other.isIdentical(one), identical);
+    }
 }
 
 TEST(Numbers, AreWrittenAsTheShortestPlainText)
