@@ -28,15 +28,20 @@ void Switchboard::clearMishaps()
     m_source = {};
 }
 
-int Switchboard::heldCount()
+void Switchboard::forgetClosed()
 {
     std::erase_if(m_held, [](const Delivery& held) { return !held.connection.isOpen(); });
+}
+
+int Switchboard::heldCount()
+{
+    forgetClosed();
     return int(m_held.size());
 }
 
 QList<Call> Switchboard::heldCalls()
 {
-    heldCount();
+    forgetClosed();
     QList<Call> calls;
     for (const Delivery& held : m_held)
         calls.append(held.call);

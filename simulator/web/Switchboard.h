@@ -47,6 +47,8 @@ private:
         void deliver() const { reply ? connection.send(*reply, cookie) : connection.drop(); }
     };
 
+    /// The answers whose client has hung up are held no longer.
+    void forgetClosed();
     Mishap mishapFor(const Call& call);
     static std::optional<HttpReply> replyTo(const Exchange& exchange, const Mishap& mishap);
 
