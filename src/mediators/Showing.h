@@ -93,6 +93,7 @@ public:
     template <typename D>
     D writeAtOnce(Failure failure, Replies replies)
     {
+        Q_ASSERT_X(!replies.lateFault, "Showing::writeAtOnce", "a late fault is told in the words");
         replies.lateFault = toldAs(failure);
         return telling<D>(std::move(replies));
     }

@@ -108,8 +108,7 @@ private:
     Value close(Reader::Slot& array, Reader::Slot* collection) override
     {
         m_form = collection ? ListForm::Collection : ListForm::Array;
-        if (m_records.capacity() > m_records.size())
-            m_records.squeeze();
+        m_records.squeeze();
         if (!m_items) {
             array.close(*this, ListForm::Array);
             if (collection)

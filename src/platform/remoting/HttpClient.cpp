@@ -2,7 +2,6 @@
 
 #include <QChildEvent>
 #include <QNetworkAccessManager>
-#include <QNetworkCookie>
 #include <QNetworkCookieJar>
 
 HttpClient::HttpClient(QObject* parent)
