@@ -2,8 +2,6 @@
 
 #include "Format.h"
 
-#include <algorithm>
-
 namespace amf {
 
 using namespace format;
@@ -106,13 +104,12 @@ void Writer::writeArray(const List& items)
 
 void Writer::writeClass(const Traits& traits, quint32 flags)
 {
-    const auto earlier = std::find_if(m_classes.begin(), m_classes.end(), [&](const Traits& other) {
-        return other.className == traits.className && other.names == traits.names;
-    });
-    if (earlier != m_classes.end())
-        return writeU29(quint32(earlier - m_classes.begin()) << 2 | inlineObject);
+    // A reply may bring thousands of classes, each of them written again for every object.
+    ClassKey key{traits.className, traits.names, flags};
+    if (const auto earlier = m_classes.constFind(key); earlier != m_classes.cend())
+        return writeU29(*earlier << 2 | inlineObject);
 
-    m_classes.push_back(traits);
+    m_classes.insert(std::move(key), quint32(m_classes.size()));
     writeU29(quint32(traits.names.size()) << 4 | flags | inlineTraits | inlineObject);
     writeString(traits.className);
     for (const QString& name : traits.names)

@@ -29,9 +29,21 @@ private:
     void writeClass(const Traits& traits, quint32 flags);
     void writeObject(const Value& object);
 
+    /// A class as the reference table knows it: a collection and an object of the same name are two.
+    struct ClassKey {
+        QString className;
+        QStringList names;
+        quint32 flags;
+        bool operator==(const ClassKey&) const = default;
+        friend size_t qHash(const ClassKey& key, size_t seed)
+        {
+            return qHashMulti(seed, key.className, key.names, key.flags);
+        }
+    };
+
     QByteArray m_bytes;
     QHash<QString, quint32> m_strings;
-    std::vector<Traits> m_classes;
+    QHash<ClassKey, quint32> m_classes;
 };
 
 } // namespace amf
