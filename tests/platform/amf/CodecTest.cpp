@@ -214,4 +214,18 @@ TEST(Numbers, AreReadFromTextsThatHoldNothingElse)
     EXPECT_EQ(Value("0xFF8800").toNumber(), 0xFF8800);
     for (const char* text : {"", " ", "12元", "1,000", "0x", "inf", "1e999"})
         EXPECT_TRUE(std::isnan(Value(text).toNumber())) << text;
+
+    // Long texts are read a faster way, which must come to the same.
+    const QString zeros(40, '0');
+    const std::pair<QString, double> longTexts[]{
+        {zeros + "1.5e3", 1500},          {"-" + zeros + "25.25", -25.25}, {" " + zeros + "7 ", 7},
+        {zeros + "1.5e3x", numbers::NaN}, {zeros + "1元", numbers::NaN},   {QString(400, '9'), numbers::NaN},
+        {"1." + QString(400, '9'), 2},
+    };
+    for (const auto& [text, number] : longTexts) {
+        bool ok = false;
+        const double characterWise = QStringView(text).trimmed().toDouble(&ok);
+        EXPECT_EQ(ok && std::isfinite(characterWise), !std::isnan(number)) << text.toStdString();
+        EXPECT_THAT(Value(text).toNumber(), testing::NanSensitiveDoubleEq(number)) << text.toStdString();
+    }
 }
