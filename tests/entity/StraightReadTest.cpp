@@ -271,6 +271,34 @@ TEST_F(StraightRead, ACollectionIsTheDensePartOfItsArrayAndNothingElse)
     }
 }
 
+// A hotel of 20,000 rooms is read whatever the server puts after its rooms, and weighs the same either way:
+// what follows a room must not make it weigh as if it were read twice.
+TEST_F(StraightRead, ALargeBoardIsReadWhateverFollowsItsRooms)
+{
+    RealTimeRoomSta full;
+    for (const auto& field : amf::Schema<RealTimeRoomSta>::instance().fields)
+        field.assign(full, field.kind == decltype(field.kind)::Date   ? Value(QDateTime::currentDateTimeUtc())
+                           : field.kind == decltype(field.kind)::Text ? Value("T")
+                                                                      : Value(3000000001.0));
+    const amf::List rooms(20'000, amf::toValue(full));
+    for (const Value& after : {Value(), Value("T"), Value::map({{"rmno", "0101"}})}) {
+        SCOPED_TRACE(written(after).toHex().toStdString());
+        amf::List items = rooms;
+        items.push_back(after);
+        const QByteArray bytes =
+            QByteArray::fromHex("0003 0000 0001 0000 0000 00000001 11")
+            + written(amf::Value::object(amf::classAlias<RealTimeRoomStaPag>,
+                                         {{"rtrs", Value::collection(std::move(items))}}));
+        std::array<qint64, 2> weighed{};
+        for (const auto records : {amf::Reader::Records::Typed, amf::Reader::Records::Generic}) {
+            const auto packet = Packet::decode(bytes, records, weighed[std::size_t(records)]);
+            ASSERT_TRUE(packet.has_value());
+            EXPECT_EQ(amf::toRecord<RealTimeRoomStaPag>(packet->bodies.at(0).value)->rooms().size(), 20'000);
+        }
+        EXPECT_EQ(weighed[0], weighed[1]);
+    }
+}
+
 TEST(ReaderWeight, ARecordWeighsAtLeastItsSize)
 {
     amf::Reader reader(QByteArrayView{});
@@ -294,7 +322,7 @@ TEST_F(StraightRead, IdsThatComeAsIntegersAreReadInLine)
     const Value typed = amf::Reader(bytes).readValue();
     const auto& board = dynamic_cast<const amf::TypedRecord<RealTimeRoomStaPag>&>(*typed.record());
     ASSERT_EQ(board.remains.kept.size(), 1U);
-    const amf::KeptRecords& rooms = *board.remains.kept.front().second.ofItems;
+    const amf::KeptRecords& rooms = board.remains.kept.front().second.list->ofItems;
     ASSERT_EQ(rooms.size(), 2U);
     for (const auto& [record, remains] : rooms) {
         EXPECT_TRUE(remains.kept.empty());

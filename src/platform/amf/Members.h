@@ -105,17 +105,16 @@ Value toValue(const std::optional<T>& content)
 }
 
 struct Remains;
+struct KeptList;
 /// By record of a list, in their order, for only those records that hold anything beside their fields.
 using KeptRecords = std::vector<std::pair<qsizetype, Remains>>;
 
 /// What a record read from the bytes keeps of a member that its field would not give back as it came: the
-/// member itself, or for a list read into records the form of the list, the class of its items and what each
-/// of them holds.
+/// member itself, or for a list read into records what the list holds beside its records. Small, since a
+/// record may keep many: no more than two values that it stands for.
 struct Kept {
-    std::optional<Value> value;
-    std::optional<ListForm> list;
-    std::shared_ptr<const Plan> items;
-    std::shared_ptr<const KeptRecords> ofItems;
+    Value value;
+    std::shared_ptr<const KeptList> list;
 };
 
 /// By member, in their order.
@@ -132,6 +131,27 @@ struct Remains {
 
     bool isEmpty() const { return kept.empty() && integers == 0; }
     bool cameAsInteger(int member) const { return member < integerBits && (integers >> member & 1) != 0; }
+};
+
+/// An item of a list read into records that the records alone would not give back: an item that is no such
+/// record, or a record under another class, in its place among the items.
+struct OtherItem {
+    quint32 item;
+    bool isRecord; // and so among the records too
+    Value value;
+};
+
+/// What a list read into records holds beside its records: its form, the class of its records, what each of
+/// them keeps, and its other items.
+struct KeptList {
+    ListForm form = ListForm::Collection;
+    std::shared_ptr<const Plan> items;
+    KeptRecords ofItems;
+    std::vector<OtherItem> others;
+
+    /// The list of the items, made once for whatever asks, so that all who ask share it.
+    mutable std::once_flag made;
+    mutable Value list;
 };
 
 /// How a member went into its field.
@@ -170,6 +190,19 @@ Q_NEVER_INLINE Came readConverted(Reader& reader, quint8 marker, T& field, Kept&
     return assignConverted(reader.readValue(marker), field, kept);
 }
 
+/// A number that came as a text, which its field never gives back as it came.
+template <typename T>
+Q_NEVER_INLINE Came readNumberText(Reader& reader, T& field, Kept& kept)
+{
+    const auto [text, number] = reader.readNumberText();
+    if constexpr (std::is_same_v<T, int>)
+        field = numbers::toInt(number);
+    else if (!std::isnan(number))
+        field = number;
+    kept.value = text;
+    return Came::Kept;
+}
+
 // The kinds of member that a record nearly always brings, read without a value in between, and the texts in
 // line, for the thousands of them on a board.
 
@@ -194,11 +227,15 @@ inline Came readMember(Reader& reader, quint8 marker, double& field, Kept& kept)
         field = reader.readInteger();
         return Came::AsInteger;
     }
+    if (marker == quint8(format::Marker::String))
+        return readNumberText(reader, field, kept);
     return readConverted(reader, marker, field, kept);
 }
 
 inline Came readMember(Reader& reader, quint8 marker, int& field, Kept& kept)
 {
+    if (marker == quint8(format::Marker::String))
+        return readNumberText(reader, field, kept);
     if (marker != quint8(format::Marker::Integer))
         return readConverted(reader, marker, field, kept);
     field = reader.readInteger();
@@ -233,7 +270,7 @@ template <Record R>
 Came readMember(Reader& reader, quint8 marker, std::optional<R>& field, Kept& kept)
 {
     kept.value = reader.readValue(marker);
-    field = toRecord<R>(*kept.value);
+    field = toRecord<R>(kept.value);
     return Came::Kept;
 }
 

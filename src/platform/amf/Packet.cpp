@@ -47,21 +47,31 @@ void writeEntryValue(Writer& packet, const Value& value)
 } // namespace
 
 std::optional<Packet> Packet::decode(QByteArrayView bytes, Reader::Records records)
-try {
-    Reader reader(bytes, records);
-    if (reader.readBigEndian<quint16>() > version)
-        return std::nullopt;
+{
+    qint64 bytesWeighed = 0;
+    return decode(bytes, records, bytesWeighed);
+}
 
-    Packet packet;
-    for (auto count = reader.readBigEndian<quint16>(); count > 0; --count) {
-        packet.headers.push_back(
-            {reader.readShortText(), reader.readBigEndian<quint8>() != 0, readEntryValue(reader)});
+std::optional<Packet> Packet::decode(QByteArrayView bytes, Reader::Records records, qint64& bytesWeighed)
+{
+    Reader reader(bytes, records);
+    try {
+        if (reader.readBigEndian<quint16>() > version)
+            return std::nullopt;
+        Packet packet;
+        for (auto count = reader.readBigEndian<quint16>(); count > 0; --count) {
+            reader.append(packet.headers, Header{reader.readShortText(), reader.readBigEndian<quint8>() != 0,
+                                                 readEntryValue(reader)});
+        }
+        for (auto count = reader.readBigEndian<quint16>(); count > 0; --count)
+            reader.append(packet.bodies,
+                          Body{reader.readShortText(), reader.readShortText(), readEntryValue(reader)});
+        bytesWeighed = reader.bytesWeighed();
+        return packet;
+    } catch (const DecodeError&) {
+        bytesWeighed = reader.bytesWeighed();
+        return std::nullopt;
     }
-    for (auto count = reader.readBigEndian<quint16>(); count > 0; --count)
-        packet.bodies.push_back({reader.readShortText(), reader.readShortText(), readEntryValue(reader)});
-    return packet;
-} catch (const DecodeError&) {
-    return std::nullopt;
 }
 
 QByteArray Packet::encode() const

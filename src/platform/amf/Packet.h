@@ -24,6 +24,8 @@ struct Packet {
     /// None when the bytes are not a sound packet.
     static std::optional<Packet> decode(QByteArrayView bytes,
                                         Reader::Records records = Reader::Records::Typed);
+    /// The same, telling what the reading weighed, in bytes, sound or not.
+    static std::optional<Packet> decode(QByteArrayView bytes, Reader::Records records, qint64& bytesWeighed);
     QByteArray encode() const;
 };
 

@@ -105,7 +105,16 @@ void Reader::tooDeep()
 
 QString Reader::readShortText()
 {
-    return decodeText(take(readBigEndian<quint16>()));
+    QString text = decodeText(take(readBigEndian<quint16>()));
+    weighText(text);
+    return text;
+}
+
+void Reader::weighText(const QString& text)
+{
+    // Static data, such as a single letter, allocates nothing.
+    if (text.capacity() > 0)
+        weigh(allocation(qsizetype(sizeof(QArrayData)) + (text.capacity() + 1) * qsizetype(sizeof(QChar))));
 }
 
 Value Reader::readEnvelopeValue()
@@ -133,22 +142,42 @@ Value Reader::readAmf0Value(bool mayBeArray)
         return {};
     case Amf0Marker::SwitchToAmf3:
         return readValue();
-    case Amf0Marker::StrictArray:
+    case Amf0Marker::StrictArray: {
         if (!mayBeArray)
             break;
+        const auto count = qsizetype(readBigEndian<quint32>());
+        expectItems(count);
         List items;
-        for (auto count = readBigEndian<quint32>(); count > 0; --count)
+        reserve(items, count);
+        while (qsizetype(items.size()) < count)
             items.push_back(readAmf0Value(false));
         return Value::array(std::move(items));
+    }
     }
     throw DecodeError("unknown kind of envelope value");
 }
 
 const QString& Reader::readInlineString(quint32 size)
 {
-    const QString& text = m_strings.emplace_back(decodeText(take(size)));
-    spend(textWeight + text.size() / charactersPerWeight);
+    append(m_strings, TextEntry{decodeText(take(size)), std::nullopt});
+    const QString& text = m_strings.back().text;
+    weighText(text);
     return text;
+}
+
+std::pair<const QString&, double> Reader::readNumberText()
+{
+    const quint32 header = readU29();
+    if (header == inlineText)
+        return {m_emptyText, numbers::NaN};
+    if (header & inlineText)
+        readInlineString(header >> 1);
+    else
+        readString(header);
+    TextEntry& entry = header & inlineText ? m_strings.back() : m_strings[header >> 1];
+    if (!entry.number)
+        entry.number = numbers::fromText(entry.text);
+    return {entry.text, *entry.number};
 }
 
 void Reader::referenceToNothing()
@@ -214,7 +243,7 @@ Value Reader::readValue(quint8 marker, Items& items)
 
 Value Reader::readReference(quint32 header)
 {
-    const Referable& earlier = referenced(m_referables, header >> 1);
+    Referable& earlier = referenced(m_referables, header >> 1);
     if (earlier.held == Referable::Held::Nothing)
         throw DecodeError("cyclic reference");
     spend(earlier.weight);
@@ -224,11 +253,17 @@ Value Reader::readReference(quint32 header)
         return m_values[earlier.item];
     case Referable::Held::Date:
         return Value::date(earlier.date);
-    case Referable::Held::Record:
-        return earlier.recall->recallRecord(earlier.item);
     default:
-        return earlier.recall->recallList(earlier.form);
+        break;
     }
+    // Made once, at the first reference to what was read straight into records, and shared from then on.
+    const Value recalled = earlier.held == Referable::Held::Record
+                               ? earlier.recall->recallRecord(earlier.item)
+                               : earlier.recall->recallList(earlier.form);
+    earlier.held = Referable::Held::Value;
+    earlier.item = qint32(m_values.size());
+    m_values.push_back(recalled);
+    return recalled;
 }
 
 Value Reader::readReferable(quint8 marker, quint32 header, Items& items)
@@ -250,12 +285,18 @@ Value Reader::readReferable(quint8 marker, quint32 header, Items& items)
         Slot slot(*this, objectWeight);
         return readObject(slot, readObjectClass(header), items);
     }
-    default:
+    case Marker::ByteArray: {
         Slot slot(*this);
         const QByteArrayView bytes = take(header >> 1);
-        spend(bytes.size() / charactersPerWeight);
-        return slot.close(Marker(marker) == Marker::ByteArray ? Value::bytes(bytes.toByteArray())
-                                                              : Value(decodeText(bytes)));
+        weigh(allocation(qsizetype(sizeof(QArrayData)) + bytes.size() + 1));
+        return slot.close(Value::bytes(bytes.toByteArray()));
+    }
+    default: {
+        Slot slot(*this);
+        QString text = decodeText(take(header >> 1));
+        weighText(text);
+        return slot.close(Value(std::move(text)));
+    }
     }
 }
 
@@ -307,15 +348,14 @@ void Reader::Slot::close(const Recall& recall, ListForm form)
 void Reader::readNamedValues(QStringList& names, List& values, QString name)
 {
     for (; !name.isEmpty(); name = readString()) {
-        spend(namedWeight);
-        names.append(std::move(name));
-        values.push_back(readValue());
+        append(names, std::move(name));
+        append(values, readValue());
     }
 }
 
 void Reader::readValues(List& values, quint32 count)
 {
-    values.reserve(values.size() + count);
+    values.reserve(values.size() + count); // weighed when the values were expected
     for (quint32 read = 0; read < count; ++read)
         values.push_back(readValue());
 }
@@ -343,11 +383,13 @@ Value Reader::readMap(Slot& slot, quint32 count, QString firstName)
     List values;
     readNamedValues(named.names, values, std::move(firstName));
     expectValues(count);
-    spend(objectWeight + 2 * qint64(count));
+    weigh(allocation(sizeof(Traits) + 2 * sizeof(void*)) + allocation(sizeof(void*) * 7));
     readValues(values, count);
-    named.names.reserve(qsizetype(values.size()));
-    for (quint32 i = 0; i < count; ++i)
+    reserve(named.names, qsizetype(values.size()));
+    for (quint32 i = 0; i < count; ++i) {
         named.names.append(QString::number(i));
+        weighText(named.names.back());
+    }
     return slot.close(Value::object(std::make_shared<const Traits>(std::move(named)), std::move(values)));
 }
 
@@ -355,16 +397,26 @@ const Reader::Class& Reader::readClass(quint32 header)
 {
     Traits traits{readString(), {}};
     const quint32 count = header & externalizable ? 0 : header >> 4;
-    spend(count);
+    expectItems(count);
+    reserve(traits.names, count);
     for (quint32 i = 0; i < count; ++i)
         traits.names.append(readString());
+    weigh(sizeof(Class) + allocation(sizeof(Traits) + 2 * sizeof(void*)));
     Class& type = m_classes.emplace_back(Class{std::make_shared<const Traits>(std::move(traits)),
                                                (header & externalizable) != 0, (header & dynamic) != 0});
     const QString& name = type.traits->className;
-    if (m_records == Records::Typed && !type.isExternalizable && !type.isDynamic && !name.isEmpty()) {
-        if (const RecordKind* kind = registeredKind(name))
+    const RecordKind* kind = type.isExternalizable || name.isEmpty() ? nullptr : registeredKind(name);
+    if (!kind)
+        return type;
+    type.recordBytes = kind->recordBytes();
+    if (type.isDynamic)
+        return type;
+    // Weighed either way, so that both weigh the class alike.
+    weigh(allocation(sizeof(Plan) + 2 * sizeof(void*)) + allocation(count * qsizetype(sizeof(Landing))));
+    if (m_records == Records::Typed) {
+        if (auto landings = kind->landings(type.traits->names))
             type.plan =
-                std::make_shared<const Plan>(Plan{type.traits, kind, kind->landings(type.traits->names)});
+                std::make_shared<const Plan>(Plan{type.traits, kind, std::move(*landings), type.recordBytes});
     }
     return type;
 }
@@ -380,13 +432,15 @@ Value Reader::readObject(Slot& slot, const Class& type, Items& items)
     expectValues(count);
     List values;
     readValues(values, count);
-    if (!type.isDynamic)
-        return slot.close(Value::object(type.traits, std::move(values)));
-    auto own = std::make_shared<Traits>(*type.traits);
-    readNamedValues(own->names, values, readString());
-    if (!type.lastDynamic || type.lastDynamic->names != own->names)
-        type.lastDynamic = std::move(own);
-    return slot.close(Value::object(type.lastDynamic, std::move(values)));
+    if (type.isDynamic) {
+        weigh(allocation(sizeof(Traits) + 2 * sizeof(void*)));
+        auto own = std::make_shared<Traits>(*type.traits);
+        readNamedValues(own->names, values, readString());
+        if (!type.lastDynamic || type.lastDynamic->names != own->names)
+            type.lastDynamic = std::move(own);
+    }
+    slot.weighAtLeast(type.recordBytes);
+    return slot.close(Value::object(type.isDynamic ? type.lastDynamic : type.traits, std::move(values)));
 }
 
 Value Reader::readObject(Slot& slot, const Class& type)
@@ -415,7 +469,7 @@ Value Reader::readCollection(Slot& slot, Items& items)
         const Value source = marker == quint8(Marker::Array) ? readReference(header) : readValue(marker);
         if (!source.isList())
             throw DecodeError("collection of no list");
-        return slot.close(Value::collection(source.items()));
+        return slot.close(Value::collectionOf(source));
     }
     Slot array(*this, listWeight);
     QStringList names;

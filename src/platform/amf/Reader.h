@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Format.h"
+#include "Numbers.h"
 #include "Value.h"
 
 #include <QtEndian>
@@ -37,6 +38,7 @@ struct Plan {
     std::shared_ptr<const Traits> traits;
     const RecordKind* kind = nullptr;
     std::vector<Landing> members;
+    qsizetype recordBytes = 0; // of the kind
 };
 
 /// The two forms of a list on the wire: a plain array, and the collection object around one.
@@ -98,8 +100,11 @@ public:
         std::shared_ptr<const Traits> traits;
         bool isExternalizable = false;
         bool isDynamic = false;
-        /// Set for a sealed class under a registered name.
+        /// Set for a sealed class under a registered name, when records are read typed.
         std::shared_ptr<const Plan> plan;
+        /// For an object under a registered name, read either way: what its record costs, so that both ways
+        /// of reading weigh it alike and agree on what is too large.
+        qsizetype recordBytes = 0;
         /// The names of the last dynamic object of the class. A list's rows nearly always have the same ones,
         /// and a hotel keeps some lists by the thousand for its whole stay.
         mutable std::shared_ptr<const Traits> lastDynamic;
@@ -172,12 +177,13 @@ public:
     }
     qint32 readInteger();
     /// Stays valid until the next text is read.
-    Q_ALWAYS_INLINE const QString& readString()
+    Q_ALWAYS_INLINE const QString& readString() { return readString(readU29()); }
+    /// The same after its header.
+    Q_ALWAYS_INLINE const QString& readString(quint32 header)
     {
-        const quint32 header = readU29();
         if (header & inlineText)
             return header == inlineText ? m_emptyText : readInlineString(header >> 1);
-        const QString& text = referenced(m_strings, header >> 1);
+        const QString& text = referenced(m_strings, header >> 1).text;
         if (text.size() >= charactersPerWeight) // most are a letter or two, and weigh nothing
             spend(text.size() / charactersPerWeight);
         return text;
@@ -207,17 +213,50 @@ public:
     /// Fails unless as many values may follow, and weighs them.
     void expectValues(quint32 count)
     {
+        expectItems(count);
+        spend(count);
+    }
+    /// Fails unless as many items of a byte or more may follow.
+    void expectItems(qsizetype count) const
+    {
         if (count > remaining())
             cutShort();
-        spend(count);
+    }
+    /// Makes room for `count` items in a container that reading fills, and weighs the room that it really
+    /// takes; a container shared with another takes all of it anew. Reading grows containers only through
+    /// here and `append`, so that what they hold is weighed where it is allocated.
+    template <typename Container>
+    void reserve(Container& container, qsizetype count)
+    {
+        const auto roomOf = [&container] { return qsizetype(container.capacity()); };
+        const qsizetype before = isShared(container) ? 0 : roomOf();
+        if (count <= before)
+            return;
+        weigh(allocation((count - before) * qsizetype(sizeof(typename Container::value_type))));
+        container.reserve(count);
+        weigh((roomOf() - count) * qsizetype(sizeof(typename Container::value_type)));
+    }
+    /// Adds an item, doubling the room when there is none left.
+    template <typename Container, typename Item>
+    void append(Container& container, Item&& item)
+    {
+        if (qsizetype(container.size()) == qsizetype(container.capacity()) || isShared(container))
+            reserve(container, std::max<qsizetype>(4, 2 * qsizetype(container.size())));
+        container.push_back(std::forward<Item>(item));
     }
     /// A remaining byte count, which no list may exceed in items.
     qsizetype remaining() const { return m_end - m_next; }
     /// Weighs what a value costs in memory beyond what its reading weighed, such as a record made of it.
-    void weigh(qsizetype bytes) { spend(bytes / bytesPerWeight); }
+    void weigh(qsizetype bytes) { spend((bytes + bytesPerWeight - 1) / bytesPerWeight); }
+    /// What a block of the heap of `bytes` takes, with the allocator's own header and rounding.
+    static constexpr qsizetype allocation(qsizetype bytes) { return bytes + heapOverhead; }
+    /// What the reading has weighed so far, in bytes. While it reads, the heap never holds more than
+    /// `peakFactor` times as much for it.
+    qint64 bytesWeighed() const { return m_weight * bytesPerWeight; }
     /// How many values of `bytes` each the weight left could pay for.
     qint64 affordable(qsizetype bytes) const { return (maxWeight - m_weight) * bytesPerWeight / bytes; }
-    /// Keeps a recall for as long as the references of this envelope value last.
+    /// Keeps a recall for as long as the references of this envelope value last. The record whose member
+    /// it reads pays for it, as for the room of its fields.
     template <typename R, typename... Arguments>
     R& keep(Arguments&&... arguments)
     {
@@ -226,24 +265,61 @@ public:
         m_recalls.push_back(std::move(recall));
         return kept;
     }
+    /// A text and the number that it reads as, which is converted once for each text of the table, however
+    /// often the text is referred to: the digits of a price may run to megabytes.
+    std::pair<const QString&, double> readNumberText();
+
+    /// A place to gather what the record being read keeps of its members, which nested records share.
+    template <typename Gathered>
+    Gathered& gathered()
+    {
+        if (!m_gathered)
+            m_gathered = std::make_shared<Gathered>();
+        return *static_cast<Gathered*>(m_gathered.get());
+    }
+
+    /// The weight left to stop a decode of the hostile kinds whose memory grows faster than their bytes, and
+    /// what the heap may hold for one at the most: `peakFactor` × the weight that it has reached. A weight
+    /// stands for the 32 bytes of one value; a container that doubles holds its old room beside the new one
+    /// for a moment, and a list of records doubles its room, hence the factor of two. With the limit for
+    /// 48 MB, no decode holds more than 96 MB, and a board of about 35,000 rooms in full can be read.
+    static constexpr qint64 bytesPerWeight = 32;
+    static constexpr qint64 maxWeight = 1'500'000;
+    static constexpr qint64 peakFactor = 2;
+    /// The room that one list of records at a time may make for its first records before they have come,
+    /// so that a board of a few thousand rooms is read without moving them.
+    static constexpr qsizetype firstRoomBytes = 4 << 20;
+    /// What a reader holds beside, whatever it reads: that room, the first blocks of its tables, and the room
+    /// in which records gather what they keep of their members.
+    static constexpr qint64 fixedBytes = firstRoomBytes + 64 * 1024;
+    bool takeFirstRoom() { return !std::exchange(m_firstRoomTaken, true); }
+    void releaseFirstRoom() { m_firstRoomTaken = false; }
 
 private:
     // Two bytes of back reference can stand for a whole tree, so size on the wire says little about what a
     // reply costs once it has become records and lines on a screen. Each value is weighed as if it were
     // written out in full, and as what it holds while it is read: its place in its list, in the tables of
-    // references and texts, and what it allocates. A weight stands for 32 bytes, the memory of one value, and
-    // the limit for 64 MB. Crafted to come nearest to it, a reply grew a decode's peak by 66 MB at the most,
-    // typed or generic. The limit holds about 26,000 rooms.
-    static constexpr qint64 maxWeight = 2'000'000;
-    static constexpr qint64 bytesPerWeight = 32;
+    // references and texts, and every block that reading allocates for it, at the room that the block really
+    // takes. Both ways of reading weigh the same bytes alike; an object under a registered name weighs at
+    // least what its record takes, whichever way it is read.
     static constexpr int maxDepth = 64;
-    static constexpr qint64 objectWeight = 32;
+    /// An object and the list of its members, beside its members themselves.
+    static constexpr qint64 objectWeight = 3;
     /// A value's place in the table of references, and the value kept there.
     static constexpr qint64 slotWeight = 2;
     /// What a list allocates to hold its items.
     static constexpr qint64 listWeight = 2;
-    /// A named value and its name, in lists that grow as they are read.
-    static constexpr qint64 namedWeight = 4;
+    /// What the allocator adds to each block: its header, and the rounding.
+    static constexpr qsizetype heapOverhead = 24;
+
+    template <typename Container>
+    static bool isShared(const Container& container)
+    {
+        if constexpr (requires { container.isDetached(); })
+            return !container.isDetached() && container.capacity() > 0;
+        else
+            return false;
+    }
 
     QByteArrayView take(qsizetype count)
     {
@@ -253,9 +329,9 @@ private:
     }
     static constexpr quint32 inlineText = 1;
     static constexpr qint64 charactersPerWeight = 16;
-    /// A text written out here: its place in the table of texts, and what its characters allocate.
-    static constexpr qint64 textWeight = 3;
     const QString& readInlineString(quint32 size);
+    /// Weighs what a text read from the bytes holds.
+    void weighText(const QString& text);
     [[noreturn]] static void referenceToNothing();
     template <typename Table>
     static typename Table::reference referenced(Table& table, quint32 index)
@@ -321,12 +397,18 @@ private:
     const char* m_end;
     Records m_records;
     const QString m_emptyText = QStringLiteral("");
-    std::vector<QString> m_strings;
+    struct TextEntry {
+        QString text;
+        std::optional<double> number; // once it has been read as one
+    };
+    std::vector<TextEntry> m_strings;
     std::deque<Class> m_classes; // whose classes stay in place while more are read
     // In deques, which grow without a second copy of what they hold.
     std::deque<Referable> m_referables;
     std::deque<Value> m_values; // of the referables that hold one
     std::vector<std::unique_ptr<const Recall>> m_recalls;
+    std::shared_ptr<void> m_gathered;
+    bool m_firstRoomTaken = false;
     qint64 m_weight = 0;
     int m_depth = 0;
     int m_deepest = 0;
@@ -336,7 +418,10 @@ private:
 class RecordKind {
 public:
     virtual ~RecordKind() = default;
-    virtual std::vector<Landing> landings(const QStringList& names) const = 0;
+    /// None for a class whose objects are better read as values.
+    virtual std::optional<std::vector<Landing>> landings(const QStringList& names) const = 0;
+    /// What one record costs at the most while it is read.
+    virtual qsizetype recordBytes() const = 0;
     /// The members of one object of the plan's class, after its class; closes its slot.
     virtual Value read(Reader::Slot& slot, const std::shared_ptr<const Plan>& plan) const = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "Members.h"
 
+#include <QHash>
+
 // A record declares each field once, on a line of its own, and the functions below carry it to and from the
 // wire:
 //
@@ -96,8 +98,18 @@ public:
     QStringList names;
     std::vector<Field> fields;
 
+    /// The field of that name, or -1.
+    int fieldNamed(const QString& name) const { return m_fieldOfName.value(name, -1); }
+
 private:
-    Schema() { addFieldsOf<R>(); }
+    Schema()
+    {
+        addFieldsOf<R>();
+        for (int field = 0; field < int(names.size()); ++field)
+            m_fieldOfName.insert(names[field], field);
+    }
+
+    QHash<QString, int> m_fieldOfName;
 
     template <typename Class>
     void addFieldsOf()
@@ -155,7 +167,7 @@ public:
         if (std::exchange(m_traits, &object.traits()) != &object.traits()) {
             m_fieldOfMember.clear();
             for (const QString& name : m_traits->names)
-                m_fieldOfMember.push_back(schema.names.indexOf(name));
+                m_fieldOfMember.push_back(schema.fieldNamed(name));
         }
         const List& members = object.memberValues();
         for (std::size_t i = 0; i < members.size(); ++i) {
@@ -203,7 +215,7 @@ private:
             const auto field = schema.fields.begin() + m_plan->members[member].field;
             if (next != remains.kept.end() && next->first == member) {
                 const Kept& own = (next++)->second;
-                values.push_back(own.value ? *own.value : field->items(record, own));
+                values.push_back(own.list ? field->items(record, own) : own.value);
             } else if (remains.cameAsInteger(member)) {
                 values.push_back(integerOf(*field, record));
             } else {
@@ -242,6 +254,43 @@ Q_ALWAYS_INLINE Came readField(Reader& reader, quint8 marker, R& record,
     }
 }
 
+/// What the records being read keep of their members, gathered in one place that grows once for all of
+/// them, so that each record keeps exactly as many as it has: a record may keep a member for each of its
+/// members, and a kept member takes more than the value that it was weighed as.
+class Gathering {
+public:
+    explicit Gathering(Reader& reader)
+        : m_kept(reader.gathered<KeptMembers>())
+        , m_start(m_kept.size())
+    {
+        if (m_kept.capacity() == 0)
+            m_kept.reserve(2 * maxKeptInLine); // a record's own, and the converted members of its fields
+    }
+    Gathering(const Gathering&) = delete;
+    Gathering& operator=(const Gathering&) = delete;
+    ~Gathering() { m_kept.erase(m_kept.begin() + qsizetype(m_start), m_kept.end()); }
+
+    void add(int member, Kept&& kept) { m_kept.emplace_back(member, std::move(kept)); }
+    /// Hands what was gathered over to the record, which keeps no more room than it needs: a kept member
+    /// takes less than twice the value that its member was weighed as.
+    void moveTo(KeptMembers& kept)
+    {
+        const auto first = m_kept.begin() + qsizetype(m_start);
+        if (first == m_kept.end())
+            return;
+        kept.reserve(m_kept.end() - first);
+        std::move(first, m_kept.end(), std::back_inserter(kept));
+    }
+
+    /// Of a class whose objects are read straight into records: the objects of a class that keeps more
+    /// members than that are read as values, and their records made of them.
+    static constexpr int maxKeptInLine = 64;
+
+private:
+    KeptMembers& m_kept;
+    std::size_t m_start;
+};
+
 /// Reads the members of one object of the plan's class into the record. A member named twice leaves the
 /// field as the second one has it, as when the members are assigned in turn.
 template <Record R>
@@ -251,6 +300,7 @@ void readMembers(Reader& reader, const Plan& plan, R& record, Remains& remains)
     const int count = int(plan.members.size());
     const Landing* const landings = plan.members.data();
     reader.expectValues(quint32(count));
+    Gathering gathering(reader);
     Kept own;
     for (int member = 0; member < count; ++member) {
         const quint8 marker = reader.readMarker();
@@ -270,10 +320,11 @@ void readMembers(Reader& reader, const Plan& plan, R& record, Remains& remains)
         } else {
             own.value = reader.readValue(marker);
             if (landing.way == Landing::Way::Overridden)
-                field.assign(record, *own.value);
+                field.assign(record, own.value);
         }
-        remains.kept.emplace_back(member, std::exchange(own, {}));
+        gathering.add(member, std::exchange(own, {}));
     }
+    gathering.moveTo(remains.kept);
 }
 
 /// The record of every object under the record's class name.
@@ -286,39 +337,72 @@ public:
         return type;
     }
 
-    std::vector<Landing> landings(const QStringList& names) const override
+    std::optional<std::vector<Landing>> landings(const QStringList& names) const override
     {
         const Schema<R>& schema = Schema<R>::instance();
         std::vector<Landing> landings;
+        landings.reserve(names.size());
+        std::vector<int> lastOfField(schema.fields.size(), -1);
         for (qsizetype member = 0; member < names.size(); ++member) {
-            const int field = int(schema.names.indexOf(names[member]));
-            if (field < 0)
-                landings.push_back({Landing::Way::Nowhere, 0});
-            else if (names.indexOf(names[member], member + 1) >= 0)
-                landings.push_back({Landing::Way::Overridden, field});
-            else
-                landings.push_back({Landing::Way::Field, field});
+            const int field = schema.fieldNamed(names[member]);
+            landings.push_back({field < 0 ? Landing::Way::Nowhere : Landing::Way::Field, std::max(field, 0)});
+            if (field >= 0)
+                lastOfField[field] = int(member);
         }
+        int kept = 0;
+        for (int member = 0; member < int(landings.size()); ++member) {
+            Landing& landing = landings[member];
+            if (landing.way == Landing::Way::Field && lastOfField[landing.field] != member)
+                landing.way = Landing::Way::Overridden;
+            kept += landing.way != Landing::Way::Field;
+        }
+        if (kept > Gathering::maxKeptInLine)
+            return std::nullopt;
         return landings;
+    }
+
+    /// A record, with room to keep as many members beside it: twice the block that it takes alone.
+    qsizetype recordBytes() const override
+    {
+        return 2 * Reader::allocation(sizeof(TypedRecord<R>) + 2 * sizeof(void*));
     }
 
     Value read(Reader::Slot& slot, const std::shared_ptr<const Plan>& plan) const override
     {
         auto object = std::make_shared<TypedRecord<R>>(plan, R());
         readMembers(slot.reader(), *plan, object->record, object->remains);
-        slot.weighAtLeast(sizeof(TypedRecord<R>));
+        slot.weighAtLeast(plan->recordBytes);
         return slot.close(Value(std::shared_ptr<const RecordObject>(std::move(object))));
     }
 };
 
+/// The items of a list read into records, in the form asked for: the records of the first class in their
+/// places, and the other items in theirs.
+template <Record R>
+Value listOf(const QList<R>& records, const KeptList& kept, ListForm form)
+{
+    std::call_once(kept.made, [&] {
+        List items;
+        items.reserve(records.size() + kept.others.size());
+        auto other = kept.others.begin();
+        for (qsizetype record = 0; record < records.size() || other != kept.others.end();) {
+            if (other != kept.others.end() && other->item == items.size()) {
+                record += other->isRecord ? 1 : 0;
+                items.push_back((other++)->value);
+            } else {
+                items.push_back(typedValue(kept.items, records[record], remainsOf(&kept.ofItems, record)));
+                ++record;
+            }
+        }
+        kept.list = Value::array(std::move(items));
+    });
+    return form == ListForm::Array ? kept.list : Value::collectionOf(kept.list);
+}
+
 template <Record R>
 Value itemsOf(const std::optional<QList<R>>& field, const Kept& kept)
 {
-    List items;
-    items.reserve(field->size());
-    for (qsizetype record = 0; record < field->size(); ++record)
-        items.push_back(typedValue(kept.items, field->at(record), remainsOf(kept.ofItems.get(), record)));
-    return listIn(kept.list.value_or(ListForm::Collection), std::move(items));
+    return listOf(field.value_or(QList<R>()), *kept.list, kept.list->form);
 }
 
 /// None unless the value is an object under the record's alias. Unknown members are ignored.

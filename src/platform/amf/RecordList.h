@@ -6,8 +6,8 @@ namespace amf {
 
 /// Reads a list of records straight into its field. A board brings thousands of rooms in one list, each
 /// written out in full under one class; such a list keeps its records, and beside them only what a record
-/// holds beside its fields, and makes the values of its items only for a later reference to them. Any other
-/// item makes the list keep the values of all.
+/// holds beside its fields and the items that are no such record, each in its place. It makes the values of
+/// its items only for a later reference to them.
 template <Record R>
 class RecordList final : public Reader::Items, public Recall {
 public:
@@ -15,64 +15,52 @@ public:
     Came read(Reader& reader, quint8 marker, std::optional<QList<R>>& field, Kept& kept)
     {
         Value value = reader.readValue(marker, *this);
-        if (!m_form) {
+        if (!m_closed) { // a list that was read before, or no list at all
             assign(field, value);
             kept.value = std::move(value);
             return Came::Kept;
         }
         field = m_records;
-        if (m_items) {
-            kept.value = std::move(value);
-        } else {
-            kept.list = m_form;
-            kept.items = m_plan;
-            kept.ofItems = m_keptRecords;
-        }
+        kept.list = m_kept;
         return Came::Kept;
     }
 
     Value recallRecord(qsizetype record) const override
     {
-        return typedValue(m_plan, m_records[record], remainsOf(m_keptRecords.get(), record));
+        return typedValue(m_kept->items, m_records[record], remainsOf(&m_kept->ofItems, record));
     }
 
-    Value recallList(ListForm form) const override
-    {
-        List items;
-        items.reserve(m_records.size());
-        for (qsizetype record = 0; record < m_records.size(); ++record)
-            items.push_back(recallRecord(record));
-        return listIn(form, std::move(items));
-    }
+    Value recallList(ListForm form) const override { return listOf(m_records, *m_kept, form); }
 
 private:
     void read(Reader& reader, quint32 count) override
     {
-        for (m_itemsLeft = count; m_itemsLeft > 0; --m_itemsLeft) {
+        for (m_itemsLeft = count; m_itemsLeft > 0; --m_itemsLeft, ++m_item) {
             if (std::optional<Value> other = reader.readItem(*this))
-                addOther(reader, std::move(*other));
+                addOther(std::move(*other));
         }
     }
 
-    /// An item may be a byte, and a record is hundreds: the list makes room as records come. At the first it
-    /// makes room for the rooms of a large hotel; once those have come, for as many as the items left could
-    /// be, never more than the bytes left could bring as objects of the class or the weight left could pay
-    /// for. A hotel's board thus takes one move of its first rooms, and a reply of a few records among many
-    /// small items never more room than that. The room that no record filled is given back when the list
-    /// closes.
-    void makeRoom(const Reader& reader, const Plan& plan)
+    /// An item may be a byte, and a record is hundreds: the list makes room as records come, never beyond
+    /// what the items left could be, or the bytes left could bring as objects of the class. At the first
+    /// record it makes room for the rooms of a large hotel, once in a reading, within the reader's fixed
+    /// room; from then on it doubles, so that the room it holds is never more than its records have paid for:
+    /// a record weighs twice what it takes, enough for the moment when the list holds its old room beside the
+    /// new.
+    void makeRoom(Reader& reader, const Plan& plan)
     {
         if (m_records.size() < m_records.capacity())
             return;
-        constexpr qint64 firstRoom = 4096;
         const qsizetype leastBytes = 2 + qsizetype(plan.members.size()); // a marker, a header, and one each
-        const qint64 most = std::min(
-            {qint64(m_itemsLeft), reader.remaining() / leastBytes + 1, reader.affordable(sizeof(R))});
-        if (m_records.isEmpty())
+        const qsizetype most = std::min(qsizetype(m_itemsLeft), reader.remaining() / leastBytes + 1);
+        const qsizetype firstRoom = Reader::firstRoomBytes / qsizetype(sizeof(R));
+        if (m_records.isEmpty() && most > 1 && reader.takeFirstRoom()) {
+            m_holdsFirstRoom = true;
             return m_records.reserve(std::min(most, firstRoom));
+        }
         // Not reserve, which would copy every record.
         QList<R> larger;
-        larger.reserve(m_records.size() + most);
+        larger.reserve(m_records.size() + std::min(most, std::max<qsizetype>(m_records.size(), 1)));
         for (R& record : m_records)
             larger.append(std::move(record));
         m_records.swap(larger);
@@ -82,77 +70,63 @@ private:
     {
         if (plan->kind != &RecordType<R>::instance())
             return false;
-        m_remains = {};
         makeRoom(slot.reader(), *plan);
-        readMembers(slot.reader(), *plan, m_records.emplaceBack(), m_remains);
-        slot.weighAtLeast(sizeof(R));
+        Remains remains;
+        readMembers(slot.reader(), *plan, m_records.emplaceBack(), remains);
+        slot.weighAtLeast(plan->recordBytes);
         const qsizetype record = m_records.size() - 1;
-        if (!m_plan)
-            m_plan = plan;
-        if (plan != m_plan || m_items) {
-            keepItems(slot.reader(), record);
-            slot.reader().weigh(typedBytes);
-            m_items->push_back(slot.close(typedValue(plan, m_records.back(), std::move(m_remains))));
+        if (!m_kept->items)
+            m_kept->items = plan;
+        if (plan != m_kept->items) {
+            const Value value = slot.close(typedValue(plan, m_records.back(), std::move(remains)));
+            addOtherItem(value, true);
             return true;
         }
-        if (!m_remains.isEmpty()) {
-            if (!m_keptRecords)
-                m_keptRecords = std::make_shared<KeptRecords>();
-            m_keptRecords->emplace_back(record, std::move(m_remains));
-        }
+        if (!remains.isEmpty())
+            m_kept->ofItems.emplace_back(record, std::move(remains));
         slot.close(*this, record);
         return true;
     }
 
-    /// None when the list keeps its records alone, and recalls their values for a later reference.
     Value close(Reader::Slot& array, Reader::Slot* collection) override
     {
-        m_form = collection ? ListForm::Collection : ListForm::Array;
+        m_kept->form = collection ? ListForm::Collection : ListForm::Array;
+        m_kept->others.shrink_to_fit();
         m_records.squeeze();
-        if (!m_items) {
-            array.close(*this, ListForm::Array);
-            if (collection)
-                collection->close(*this, ListForm::Collection);
-            return {};
-        }
-        const Value items = array.close(Value::array(std::exchange(*m_items, {})));
-        return collection ? collection->close(Value::collectionOf(items)) : items;
+        if (std::exchange(m_holdsFirstRoom, false))
+            array.reader().releaseFirstRoom();
+        array.close(*this, ListForm::Array);
+        if (collection)
+            collection->close(*this, ListForm::Collection);
+        m_closed = true;
+        return {};
     }
 
-    /// An item that was read as a value, which becomes a record if it is one, and weighs as one.
-    void addOther(Reader& reader, Value item)
+    /// An item that was read as a value, which becomes a record as well if it is one.
+    void addOther(Value item)
     {
-        keepItems(reader, m_records.size());
-        if (auto record = toRecord<R>(item)) {
-            reader.weigh(sizeof(R));
+        std::optional<R> record = toRecord<R>(item);
+        if (record)
             m_records.append(std::move(*record));
-        }
-        m_items->push_back(std::move(item));
+        addOtherItem(std::move(item), record.has_value());
     }
 
-    /// From the first item that is not a plain record on, the list keeps the value of every item, which for
-    /// a record is a copy of it. The reader has weighed a value for each item.
-    void keepItems(Reader& reader, qsizetype recordsBefore)
+    /// Room for all the items left is made at the first, which the values of the items have paid for: an
+    /// item kept here takes little more than a value, and a list of a room and a million nulls keeps a
+    /// million of them.
+    void addOtherItem(Value item, bool isRecord)
     {
-        if (m_items)
-            return;
-        reader.weigh(recordsBefore * typedBytes);
-        m_items.emplace();
-        m_items->reserve(std::size_t(recordsBefore) + m_itemsLeft);
-        for (qsizetype record = 0; record < recordsBefore; ++record)
-            m_items->push_back(recallRecord(record));
+        if (m_kept->others.capacity() == 0)
+            m_kept->others.reserve(m_itemsLeft);
+        m_kept->others.push_back({quint32(m_item), isRecord, std::move(item)});
     }
-
-    /// What the value of a record costs beside the record: its copy, and what shares it.
-    static constexpr qsizetype typedBytes = sizeof(TypedRecord<R>) + 2 * sizeof(void*);
 
     QList<R> m_records;
-    std::shared_ptr<const Plan> m_plan; // of the first record
-    Remains m_remains;
-    std::shared_ptr<KeptRecords> m_keptRecords; // of the records of the first record's plan
-    std::optional<List> m_items;
-    std::optional<ListForm> m_form; // once the list was read into records
+    std::shared_ptr<KeptList> m_kept = std::make_shared<KeptList>();
     quint32 m_itemsLeft = 0;
+    quint32 m_item = 0; // the item being read
+    bool m_closed = false;
+    bool m_holdsFirstRoom = false;
 };
 
 template <Record R>

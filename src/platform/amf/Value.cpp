@@ -98,10 +98,11 @@ Value Value::collection(List items)
     return make<Kind::Collection>(std::make_shared<const List>(std::move(items)));
 }
 
-Value Value::collectionOf(const Value& array)
+Value Value::collectionOf(const Value& list)
 {
-    Q_ASSERT(array.kind() == Kind::Array);
-    return make<Kind::Collection>(array.get<Kind::Array>());
+    Q_ASSERT(list.isList());
+    return make<Kind::Collection>(list.kind() == Kind::Array ? list.get<Kind::Array>()
+                                                             : list.get<Kind::Collection>());
 }
 
 Value Value::map(Members members)

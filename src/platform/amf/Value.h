@@ -69,8 +69,8 @@ public:
     static Value bytes(QByteArray bytes);
     static Value array(List items = {});
     static Value collection(List items = {});
-    /// The collection around an array, which shares its items.
-    static Value collectionOf(const Value& array);
+    /// The collection around a list, which shares its items.
+    static Value collectionOf(const Value& list);
     static Value map(Members members = {});
     static Value object(QString className, Members members);
     static Value object(std::shared_ptr<const Traits> traits, List values);

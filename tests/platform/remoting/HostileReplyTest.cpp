@@ -24,7 +24,7 @@ TEST_F(Remoting, AHostileValueEndsAsOneFault)
         {"a reference to no class", "reference to nothing", "0a05"},
         {"a list of 268 million", "cut short", "09ffffffff 01"},
         {"a text of 268 million", "cut short", "06ffffffff"},
-        {"a class of 33 million members", "too large", "0afffffff3 01"},
+        {"a class of 33 million members", "cut short", "0afffffff3 01"},
         {"a class that reads itself", "unknown externalizable class", "0a07 0358 01"},
         {"an unknown kind", "unknown kind of value", "7f"},
         {"a collection of a text", "collection of no list",
