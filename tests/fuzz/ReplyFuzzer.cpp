@@ -1,4 +1,5 @@
 #include "Fuzzer.h"
+#include "HeapWatch.h"
 #include "business/RpcClassAliasManager.h"
 #include "dto/LoginAppDto.h"
 #include "dto/RealTimeRoomStaPag.h"
@@ -21,6 +22,7 @@
 #include "util/DateUtils.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 
@@ -66,10 +68,35 @@ void compareAll(const amf::Value& typed, const amf::Value& generic, RecordTypes<
     compareAs<Records...>(typed, generic);
 }
 
-void compare(const std::optional<amf::Packet>& typed, const QByteArray& input)
+/// The most that a decode may take on this build, with the sanitizers watching every access: a linear
+/// reader stays well under it on any input, and one that reads anything twice for each reference, or
+/// compares each member with all the others, passes it within a few hundred kilobytes.
+constexpr qint64 nanosecondsPerByte = 1000;
+constexpr qint64 nanosecondsAtLeast = 50'000'000;
+
+/// Decodes the reply, and holds the reading to what it weighed: the heap never held more for it than the
+/// reader's factor allows, whatever the bytes, and the time grew with the bytes and the weight alone.
+std::optional<amf::Packet> decode(const QByteArray& input, amf::Reader::Records records, qint64& weighed)
 {
-    const auto generic = amf::Packet::decode(input, amf::Reader::Records::Generic);
+    std::optional<amf::Packet> packet;
+    QElapsedTimer timer;
+    timer.start();
+    const std::size_t peak =
+        HeapWatch::peakDuring([&] { packet = amf::Packet::decode(input, records, weighed); });
+    const qint64 spent = timer.nsecsElapsed();
+    require(qint64(peak) <= amf::Reader::peakFactor * weighed + amf::Reader::fixedBytes,
+            "a decode holds no more of the heap than its weight allows");
+    const qint64 units = input.size() + weighed / amf::Reader::bytesPerWeight;
+    require(spent <= nanosecondsPerByte * units + nanosecondsAtLeast, "a decode takes time by its bytes");
+    return packet;
+}
+
+void compare(const std::optional<amf::Packet>& typed, qint64 typedWeight, const QByteArray& input)
+{
+    qint64 genericWeight = 0;
+    const auto generic = decode(input, amf::Reader::Records::Generic, genericWeight);
     require(typed.has_value() == generic.has_value(), "the bytes are a packet either way");
+    require(typedWeight == genericWeight, "the bytes weigh the same either way");
     if (!typed)
         return;
     require(typed->bodies.size() == generic->bodies.size(), "as many bodies either way");
@@ -189,8 +216,9 @@ void fuzz(const QByteArray& input)
 {
     static const SystemClock clock;
 
-    const auto packet = amf::Packet::decode(input);
-    compare(packet, input);
+    qint64 weighed = 0;
+    const auto packet = decode(input, amf::Reader::Records::Typed, weighed);
+    compare(packet, weighed, input);
     if (!packet || packet->bodies.empty())
         return;
 
