@@ -304,6 +304,40 @@ TEST_F(Shell, ADescriptionThatCannotFollowTheOneOnItsWayIsTold)
     EXPECT_THAT(books("select descript from workstation"), ElementsAre("一楼"));
 }
 
+TEST_F(Shell, AfterALostReplyTheDescriptionLeftIsSentThoughItIsTheOneBefore)
+{
+    constexpr auto update = "updateWorkStationDescript";
+    login();
+    tap("tabBar/设置");
+    for (const bool typedBackWhileOnItsWay : {true, false}) {
+        SCOPED_TRACE(typedBackWhileOnItsWay ? "typed back while on its way" : "typed back after the doubt");
+        server().clearJournal();
+        server().on(update, Mishap::dropAfter().held()); // booked, and its reply lost
+        type("workStationTxt", "一楼");
+        tap("MoreView");
+        if (typedBackWhileOnItsWay) {
+            type("workStationTxt", "客房部手机");
+            tap("MoreView");
+        }
+        server().release();
+        settle();
+        EXPECT_THAT(alerts(), ElementsAre("错误: 网络异常，操作结果未知，请刷新后核对"));
+        answer();
+        if (!typedBackWhileOnItsWay) {
+            type("workStationTxt", "客房部手机");
+            tap("MoreView");
+        }
+        EXPECT_THAT(sent(update), SizeIs(2));
+        EXPECT_THAT(books("select descript from workstation"), ElementsAre("客房部手机"));
+        EXPECT_EQ(text("workStationTxt"), "客房部手机");
+        EXPECT_THAT(alerts(), IsEmpty());
+
+        tap("workStationTxt");
+        tap("MoreView");
+        EXPECT_THAT(sent(update), SizeIs(2)) << "a sure answer says again what the server holds";
+    }
+}
+
 TEST_F(Shell, TheDescriptionStopsAtItsLengthOnAWholeCharacter)
 {
     const QString longer = QString(31, u'楼') + QString("𠮷").repeated(20); // 71 units of UTF-16

@@ -12,6 +12,7 @@ constexpr auto updateFailed = "站点描述修改失败";
 
 void MoreViewMediator::viewAdded()
 {
+    m_serverMayDiffer = false; // the login has just read what the server holds
     refresh();
 }
 
@@ -41,7 +42,7 @@ void MoreViewMediator::workStationTxt_focusOutHander()
     m_leftWhileSending = showing.isWriting() && !m_description.isEmpty();
     if (m_description.isEmpty())
         return refresh();
-    if (!m_leftWhileSending && theModel.workStationDescript != m_description)
+    if (!m_leftWhileSending && (m_serverMayDiffer || theModel.workStationDescript != m_description))
         send(m_description);
 }
 
@@ -51,7 +52,7 @@ void MoreViewMediator::send(const QString& description)
     const Replies replies{
         .result = [this, description](const amf::Value&) { update_successHander(description); },
         .fault = [this](const Fault& fault) { update_FaultHandler(fault); },
-        .taken = [this](const Fault&) { sendWhatWasLeft(); }};
+        .taken = [this](const Fault& fault) { update_takenHandler(fault); }};
     showing.write<WorkStationStatusFacadeDelegate>(updateFailed, replies).describeOwnWorkStation(description);
 }
 
@@ -59,12 +60,20 @@ void MoreViewMediator::update_successHander(const QString& sent)
 {
     // Not what the field holds now: whatever has been typed since is still to be sent.
     theModel.workStationDescript = sent;
+    m_serverMayDiffer = false;
     sendWhatWasLeft();
 }
 
 void MoreViewMediator::update_FaultHandler(const Fault& detail)
 {
     showing.showFault(detail, updateFailed);
+    sendWhatWasLeft();
+}
+
+void MoreViewMediator::update_takenHandler(const Fault& fault)
+{
+    // The server may have kept it or not, so the model's description no longer tells what it holds.
+    m_serverMayDiffer = m_serverMayDiffer || fault.isInDoubt();
     sendWhatWasLeft();
 }
 

@@ -27,6 +27,7 @@ private:
     void send(const QString& description);
     void update_successHander(const QString& sent);
     void update_FaultHandler(const Fault& detail);
+    void update_takenHandler(const Fault& fault);
     void sendWhatWasLeft();
 
     /// What the field holds.
@@ -35,4 +36,7 @@ private:
     QString m_sending;
     /// A description was left while another was on its way, and follows once that one is answered.
     bool m_leftWhileSending = false;
+    /// A reply was lost, and the server may hold the description whose reply it was: until one is answered,
+    /// what is left goes out even when the model holds it.
+    bool m_serverMayDiffer = false;
 };
