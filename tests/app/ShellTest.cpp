@@ -338,6 +338,45 @@ TEST_F(Shell, AfterALostReplyTheDescriptionLeftIsSentThoughItIsTheOneBefore)
     }
 }
 
+TEST_F(Shell, LeavingTheFieldAgainAsItWentIsNoNewDescription)
+{
+    constexpr auto update = "updateWorkStationDescript";
+    login();
+    tap("tabBar/设置");
+    const struct {
+        Mishap mishap;
+        QString typed;
+        bool logsOut;
+        QStringList told;
+        QString kept;
+    } cases[]{
+        {Mishap::fault().held(), "一楼", false, {"错误: 站点描述修改失败"}, "客房部手机"},
+        {Mishap::hold(), "二楼", true, {}, "二楼"}, // a success after a logout goes unsaid
+    };
+    for (const auto& [mishap, typed, logsOut, told, kept] : cases) {
+        SCOPED_TRACE(typed.toStdString());
+        server().clearJournal();
+        server().on(update, mishap);
+        type("workStationTxt", typed);
+        tap("MoreView");
+        for (int leavings = 0; leavings < 2; ++leavings) {
+            tap("workStationTxt");
+            tap("MoreView");
+        }
+        if (logsOut) {
+            logout();
+            EXPECT_THAT(alerts(), IsEmpty()) << "nothing was left behind";
+        }
+        server().release();
+        settle();
+        EXPECT_EQ(alerts(), told);
+        answer();
+        EXPECT_THAT(sent(update), SizeIs(1));
+        EXPECT_THAT(books("select descript from workstation"), ElementsAre(kept));
+        EXPECT_EQ(shows("LoginScreen"), logsOut);
+    }
+}
+
 TEST_F(Shell, TheDescriptionStopsAtItsLengthOnAWholeCharacter)
 {
     const QString longer = QString(31, u'楼') + QString("𠮷").repeated(20); // 71 units of UTF-16

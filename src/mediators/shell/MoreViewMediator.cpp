@@ -38,11 +38,12 @@ void MoreViewMediator::workStationTxt_focusOutHander()
     if (!showing.isOn())
         return;
     // The server keeps the last one sent, so whatever is left while another is on its way waits for that
-    // one's answer, and is compared then with what the server holds.
-    m_leftWhileSending = showing.isWriting() && !m_description.isEmpty();
+    // one's answer, and is compared then with what the server holds. The one on its way, left again as it
+    // went, is no new text: it would only be refused a second time, or told lost at a logout.
+    m_leftWhileSending = showing.isWriting() && !m_description.isEmpty() && m_description != m_sending;
     if (m_description.isEmpty())
         return refresh();
-    if (!m_leftWhileSending && (m_serverMayDiffer || theModel.workStationDescript != m_description))
+    if (!showing.isWriting() && (m_serverMayDiffer || theModel.workStationDescript != m_description))
         send(m_description);
 }
 
