@@ -377,6 +377,28 @@ TEST_F(Shell, LeavingTheFieldAgainAsItWentIsNoNewDescription)
     }
 }
 
+TEST_F(Shell, ADescriptionThatFollowsIntoALostSessionIsToldOnTheLoginView)
+{
+    constexpr auto update = "updateWorkStationDescript";
+    login();
+    tap("tabBar/设置");
+    server().on(update, Mishap::hold());
+    type("workStationTxt", "一楼");
+    tap("MoreView");
+    type("workStationTxt", "二楼");
+    tap("MoreView");
+    server().expireSessions();
+    server().release();
+    settle();
+    EXPECT_TRUE(shows("LoginScreen"));
+    EXPECT_THAT(alerts(), ElementsAre("错误: 站点描述修改失败"));
+    answer();
+    settle();
+    EXPECT_THAT(alerts(), IsEmpty());
+    EXPECT_THAT(sent(update), SizeIs(2)) << "the second went out, and the lost session refused it";
+    EXPECT_THAT(books("select descript from workstation"), ElementsAre("一楼"));
+}
+
 TEST_F(Shell, TheDescriptionStopsAtItsLengthOnAWholeCharacter)
 {
     const QString longer = QString(31, u'楼') + QString("𠮷").repeated(20); // 71 units of UTF-16

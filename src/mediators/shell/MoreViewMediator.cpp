@@ -1,6 +1,7 @@
 #include "MoreViewMediator.h"
 
 #include "business/delegates/WorkStationStatusFacadeDelegate.h"
+#include "constant/LoginConstant.h"
 #include "events/EventTypes.h"
 #include "util/UserManager.h"
 
@@ -35,6 +36,11 @@ void MoreViewMediator::refresh()
 
 void MoreViewMediator::workStationTxt_focusOutHander()
 {
+    fieldLeft(false);
+}
+
+void MoreViewMediator::fieldLeft(bool afterAnother)
+{
     if (!showing.isOn())
         return;
     // The server keeps the last one sent, so whatever is left while another is on its way waits for that
@@ -44,16 +50,17 @@ void MoreViewMediator::workStationTxt_focusOutHander()
     if (m_description.isEmpty())
         return refresh();
     if (!showing.isWriting() && (m_serverMayDiffer || theModel.workStationDescript != m_description))
-        send(m_description);
+        send(m_description, afterAnother);
 }
 
-void MoreViewMediator::send(const QString& description)
+void MoreViewMediator::send(const QString& description, bool afterAnother)
 {
     m_sending = description;
     const Replies replies{
         .result = [this, description](const amf::Value&) { update_successHander(description); },
         .fault = [this](const Fault& fault) { update_FaultHandler(fault); },
-        .taken = [this](const Fault& fault) { update_takenHandler(fault); }};
+        .taken = [this](const Fault& fault) { update_takenHandler(fault); },
+        .settle = [this, afterAnother](const Fault& fault) { update_settleHandler(fault, afterAnother); }};
     showing.write<WorkStationStatusFacadeDelegate>(updateFailed, replies).describeOwnWorkStation(description);
 }
 
@@ -78,10 +85,18 @@ void MoreViewMediator::update_takenHandler(const Fault& fault)
     sendWhatWasLeft();
 }
 
+void MoreViewMediator::update_settleHandler(const Fault& fault, bool afterAnother)
+{
+    // One that follows another goes out with no touch of the person's, so the login view that a lost session
+    // raises does not tell them that it was refused, as it does of a change they have just made.
+    if (afterAnother && fault.faultDetail == LoginConstant::SESSION_INVALID)
+        showing.showError(updateFailed);
+}
+
 void MoreViewMediator::sendWhatWasLeft()
 {
     if (std::exchange(m_leftWhileSending, false))
-        workStationTxt_focusOutHander();
+        fieldLeft(true);
 }
 
 void MoreViewMediator::logoutHandler()

@@ -24,10 +24,14 @@ private:
     void viewRemoved() override;
 
     void refresh();
-    void send(const QString& description);
+    /// `afterAnother` for a description left while another was on its way, which goes out once that one is
+    /// answered.
+    void fieldLeft(bool afterAnother);
+    void send(const QString& description, bool afterAnother);
     void update_successHander(const QString& sent);
     void update_FaultHandler(const Fault& detail);
     void update_takenHandler(const Fault& fault);
+    void update_settleHandler(const Fault& fault, bool afterAnother);
     void sendWhatWasLeft();
 
     /// What the field holds.
