@@ -179,6 +179,36 @@ TEST_F(DeviceRepair, FieldsStopAtTheirLengthWithoutLosingWhatWasThere)
                 ElementsAre("20 20 急" + ending));
 }
 
+TEST_F(DeviceRepair, ALatinDepartmentShrinksOrElidesButKeepsItsWordsWhole)
+{
+    const struct {
+        const char* code;
+        QString name;
+        int lines;
+        bool elided;
+    } departments[]{
+        {"HK", "Housekeeping", 1, false}, // a word wider than the field at the body's size
+        {"EN", "Engineering department", 2, false},
+        {"FO", "Maintenance engineering and facilities management department", 3, true},
+    };
+    for (const auto& department : departments)
+        server().execute(QString("update department set descript = '%1' where code = '%2'")
+                             .arg(department.name, department.code));
+    open();
+    for (const auto& [code, name, lines, elided] : departments) {
+        SCOPED_TRACE(name.toStdString());
+        pick("pickPart", name);
+        screenshot(QString("device-repair-department-%1").arg(code));
+        const QQuickItem& label = *item("pickPart").property("contentItem").value<QQuickItem*>();
+        EXPECT_EQ(label.property("text").toString(), name);
+        EXPECT_EQ(label.property("lineCount").toInt(), lines);
+        EXPECT_EQ(label.property("truncated").toBool(), elided);
+        EXPECT_LE(label.property("paintedWidth").toReal(), label.width());
+        EXPECT_LE(label.property("paintedHeight").toReal(), label.height());
+        EXPECT_LE(label.mapToScene({label.width(), 0}).x(), item("checkImportant").mapToScene({}).x());
+    }
+}
+
 /// Tests have no input method. This one commits its word when the field is left, as a phone's does.
 struct Composer : QObject {
     bool eventFilter(QObject* field, QEvent* event) override

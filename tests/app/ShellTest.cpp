@@ -304,6 +304,101 @@ TEST_F(Shell, ADescriptionThatCannotFollowTheOneOnItsWayIsTold)
     EXPECT_THAT(books("select descript from workstation"), ElementsAre("一楼"));
 }
 
+TEST_F(Shell, AfterALostReplyTheDescriptionLeftIsSentThoughItIsTheOneBefore)
+{
+    constexpr auto update = "updateWorkStationDescript";
+    login();
+    tap("tabBar/设置");
+    for (const bool typedBackWhileOnItsWay : {true, false}) {
+        SCOPED_TRACE(typedBackWhileOnItsWay ? "typed back while on its way" : "typed back after the doubt");
+        server().clearJournal();
+        server().on(update, Mishap::dropAfter().held()); // booked, and its reply lost
+        type("workStationTxt", "一楼");
+        tap("MoreView");
+        if (typedBackWhileOnItsWay) {
+            type("workStationTxt", "客房部手机");
+            tap("MoreView");
+        }
+        server().release();
+        settle();
+        EXPECT_THAT(alerts(), ElementsAre("错误: 网络异常，操作结果未知，请刷新后核对"));
+        answer();
+        if (!typedBackWhileOnItsWay) {
+            type("workStationTxt", "客房部手机");
+            tap("MoreView");
+        }
+        EXPECT_THAT(sent(update), SizeIs(2));
+        EXPECT_THAT(books("select descript from workstation"), ElementsAre("客房部手机"));
+        EXPECT_EQ(text("workStationTxt"), "客房部手机");
+        EXPECT_THAT(alerts(), IsEmpty());
+
+        tap("workStationTxt");
+        tap("MoreView");
+        EXPECT_THAT(sent(update), SizeIs(2)) << "a sure answer says again what the server holds";
+    }
+}
+
+TEST_F(Shell, LeavingTheFieldAgainAsItWentIsNoNewDescription)
+{
+    constexpr auto update = "updateWorkStationDescript";
+    login();
+    tap("tabBar/设置");
+    const struct {
+        Mishap mishap;
+        QString typed;
+        bool logsOut;
+        QStringList told;
+        QString kept;
+    } cases[]{
+        {Mishap::fault().held(), "一楼", false, {"错误: 站点描述修改失败"}, "客房部手机"},
+        {Mishap::hold(), "二楼", true, {}, "二楼"}, // a success after a logout goes unsaid
+    };
+    for (const auto& [mishap, typed, logsOut, told, kept] : cases) {
+        SCOPED_TRACE(typed.toStdString());
+        server().clearJournal();
+        server().on(update, mishap);
+        type("workStationTxt", typed);
+        tap("MoreView");
+        for (int leavings = 0; leavings < 2; ++leavings) {
+            tap("workStationTxt");
+            tap("MoreView");
+        }
+        if (logsOut) {
+            logout();
+            EXPECT_THAT(alerts(), IsEmpty()) << "nothing was left behind";
+        }
+        server().release();
+        settle();
+        EXPECT_EQ(alerts(), told);
+        answer();
+        EXPECT_THAT(sent(update), SizeIs(1));
+        EXPECT_THAT(books("select descript from workstation"), ElementsAre(kept));
+        EXPECT_EQ(shows("LoginScreen"), logsOut);
+    }
+}
+
+TEST_F(Shell, ADescriptionThatFollowsIntoALostSessionIsToldOnTheLoginView)
+{
+    constexpr auto update = "updateWorkStationDescript";
+    login();
+    tap("tabBar/设置");
+    server().on(update, Mishap::hold());
+    type("workStationTxt", "一楼");
+    tap("MoreView");
+    type("workStationTxt", "二楼");
+    tap("MoreView");
+    server().expireSessions();
+    server().release();
+    settle();
+    EXPECT_TRUE(shows("LoginScreen"));
+    EXPECT_THAT(alerts(), ElementsAre("错误: 站点描述修改失败"));
+    answer();
+    settle();
+    EXPECT_THAT(alerts(), IsEmpty());
+    EXPECT_THAT(sent(update), SizeIs(2)) << "the second went out, and the lost session refused it";
+    EXPECT_THAT(books("select descript from workstation"), ElementsAre("一楼"));
+}
+
 TEST_F(Shell, TheDescriptionStopsAtItsLengthOnAWholeCharacter)
 {
     const QString longer = QString(31, u'楼') + QString("𠮷").repeated(20); // 71 units of UTF-16

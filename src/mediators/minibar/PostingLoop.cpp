@@ -75,10 +75,11 @@ void PostingLoop::findCodeTransaction_ResultHander(const amf::Value& reply)
                  *settled = true;
                  saveArticleAccount_FaultHander(fault);
              }});
-    // Even over the login view: whoever posted must hear that the guest was not charged.
-    delegate.takenCallback = [this, settled](const Fault& fault) {
-        if (*settled)
-            tell(fault, true);
+    // Even over the login view: whoever posted must hear that the guest was not charged. Not after the whole
+    // application has gone, though, as a restart in one process shows.
+    delegate.takenCallback = [owner = QPointer(this), settled](const Fault& fault) {
+        if (owner && *settled)
+            owner->tell(fault, true);
     };
     const Sale part = m_sale.detailFilter(curTaCode());
     delegate.saveAccountArticle(part.getAccount(reply.items().front()), part.getArticleDetail());

@@ -24,9 +24,14 @@ private:
     void viewRemoved() override;
 
     void refresh();
-    void send(const QString& description);
+    /// `afterAnother` for a description left while another was on its way, which goes out once that one is
+    /// answered.
+    void fieldLeft(bool afterAnother);
+    void send(const QString& description, bool afterAnother);
     void update_successHander(const QString& sent);
     void update_FaultHandler(const Fault& detail);
+    void update_takenHandler(const Fault& fault);
+    void update_settleHandler(const Fault& fault, bool afterAnother);
     void sendWhatWasLeft();
 
     /// What the field holds.
@@ -35,4 +40,7 @@ private:
     QString m_sending;
     /// A description was left while another was on its way, and follows once that one is answered.
     bool m_leftWhileSending = false;
+    /// A reply was lost, and the server may hold the description whose reply it was: until one is answered,
+    /// what is left goes out even when the model holds it.
+    bool m_serverMayDiffer = false;
 };

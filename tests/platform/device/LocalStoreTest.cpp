@@ -1,6 +1,7 @@
 #include "platform/device/LocalStore.h"
 #include "support/Printers.h"
 
+#include <QJsonDocument>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -10,6 +11,7 @@
 namespace {
 
 std::function<void(const QString& path)> onSync;
+std::function<void()> onRename;
 
 } // namespace
 
@@ -21,6 +23,17 @@ extern "C" int fsync(int descriptor)
     if (onSync)
         onSync(QFileInfo("/proc/self/fd/" + QString::number(descriptor)).symLinkTarget());
     return system(descriptor);
+}
+
+/// The same for every rename, as the one by which a write's copy takes the file's place. The standard library
+/// makes that one, and finds this rename before the system's (see tests/CMakeLists.txt).
+extern "C" __attribute__((visibility("default"))) int rename(const char* from, const char* to)
+{
+    static const auto system =
+        reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
+    if (onRename)
+        onRename();
+    return system(from, to);
 }
 
 namespace {
@@ -142,6 +155,26 @@ TEST_F(Store, ClearsTheCopiesThatAKilledWriteLeftBehindAndNothingElse)
     EXPECT_EQ(stored("hotel"), "H001");
     QStringList left = QDir(folder.path()).entryList(QDir::Files);
     EXPECT_THAT(left, testing::UnorderedElementsAreArray(others + QStringList{"settings.json"}));
+}
+
+TEST_F(Store, ClearsTheCopyOfAWriteKilledJustBeforeItTookTheFilesPlace)
+{
+    const auto files = [this] { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); };
+    ASSERT_TRUE(open().setValue("hotel", "H001"));
+    const auto killedAsItsCopyIsRenamed = [this] {
+        onRename = [] { std::raise(SIGKILL); };
+        open().setValue("hotel", "H002");
+    };
+    EXPECT_EXIT(killedAsItsCopyIsRenamed(), testing::KilledBySignal(SIGKILL), "");
+    QStringList copies = files();
+    copies.removeOne("settings.json");
+    ASSERT_THAT(copies, testing::SizeIs(1)) << "the write leaves its copy beside the file";
+    QFile copy(folder.filePath(copies.front()));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QJsonDocument::fromJson(copy.readAll())["hotel"].toString(), "H002");
+
+    EXPECT_EQ(stored("hotel"), "H001");
+    EXPECT_EQ(files(), QStringList{"settings.json"}) << "the store clears what its own write left";
 }
 
 TEST_F(Store, AWriteKeepsWhoMayReadTheFile)

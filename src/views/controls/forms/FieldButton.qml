@@ -17,8 +17,11 @@ T.Button {
         text: control.text
         color: control.look.ink
         horizontalAlignment: Text.AlignRight
-        wrapMode: Text.Wrap
-        maximumLineCount: 2
+        // A Latin name, as a department may have, breaks only between its words; a word too wide for the
+        // field shrinks, and what still will not fit its height is elided. A Chinese one breaks anywhere.
+        wrapMode: Text.WordWrap
+        minimumPixelSize: Theme.fontSmall - 2
+        fontSizeMode: Text.Fit
         Accessible.ignored: true
     }
 
