@@ -302,7 +302,7 @@ TEST_F(StraightRead, ALargeBoardIsReadWhateverFollowsItsRooms)
 TEST(ReaderWeight, ARecordWeighsAtLeastItsSize)
 {
     amf::Reader reader(QByteArrayView{});
-    const auto weighed = [&reader, left = reader.affordable(32)] { return left - reader.affordable(32); };
+    const auto weighed = [&reader] { return reader.bytesWeighed() / 32; };
     amf::Reader::Slot slot(reader, 10);
     const qint64 opened = weighed();
     slot.weighAtLeast(32 * (opened - 1));

@@ -223,8 +223,9 @@ public:
             cutShort();
     }
     /// Makes room for `count` items in a container that reading fills, and weighs the room that it really
-    /// takes; a container shared with another takes all of it anew. Reading grows containers only through
-    /// here and `append`, so that what they hold is weighed where it is allocated.
+    /// takes; a container shared with another takes all of it anew. Reading grows a container through here
+    /// and `append`, or into room that its items paid for when they were expected, such as the values of a
+    /// list or the room of a list of records, so that what it holds is weighed where it is allocated.
     template <typename Container>
     void reserve(Container& container, qsizetype count)
     {
@@ -253,8 +254,6 @@ public:
     /// What the reading has weighed so far, in bytes. While it reads, the heap never holds more than
     /// `peakFactor` times as much for it.
     qint64 bytesWeighed() const { return m_weight * bytesPerWeight; }
-    /// How many values of `bytes` each the weight left could pay for.
-    qint64 affordable(qsizetype bytes) const { return (maxWeight - m_weight) * bytesPerWeight / bytes; }
     /// Keeps a recall for as long as the references of this envelope value last. The record whose member
     /// it reads pays for it, as for the room of its fields.
     template <typename R, typename... Arguments>
@@ -278,11 +277,11 @@ public:
         return *static_cast<Gathered*>(m_gathered.get());
     }
 
-    /// The weight left to stop a decode of the hostile kinds whose memory grows faster than their bytes, and
-    /// what the heap may hold for one at the most: `peakFactor` × the weight that it has reached. A weight
-    /// stands for the 32 bytes of one value; a container that doubles holds its old room beside the new one
-    /// for a moment, and a list of records doubles its room, hence the factor of two. With the limit for
-    /// 48 MB, no decode holds more than 96 MB, and a board of about 35,000 rooms in full can be read.
+    /// The weight at which a decode stops, and what the heap may hold for one at the most: `peakFactor` times
+    /// the weight that it has reached, beside `fixedBytes`. A weight stands for the 32 bytes of one value; a
+    /// container that doubles holds its old room beside the new one for a moment, and a list of records
+    /// doubles its room, hence the factor of two. With the limit for 48 MB no decode holds more than 100 MB,
+    /// and a board of about 26,000 rooms in full is read.
     static constexpr qint64 bytesPerWeight = 32;
     static constexpr qint64 maxWeight = 1'500'000;
     static constexpr qint64 peakFactor = 2;
