@@ -4,6 +4,9 @@
 #include "platform/amf/Writer.h"
 #include "platform/remoting/HttpCall.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <map>
 #include <mutex>
 
@@ -476,6 +479,22 @@ qsizetype Shape::largest() const
     const std::lock_guard lock(mutex);
     const auto earlier = found.find(this);
     return earlier != found.end() ? earlier->second : found[this] = countUpTo(value, largestReply());
+}
+
+bool writeSeeds(const QString& folder)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    bool written = true;
+    for (const Shape& shape : shapes()) {
+        for (const qsizetype count :
+             {qsizetype(3), countUpTo(shape.value, 64 << 10), countUpTo(shape.value, 4 << 20)}) {
+            const QByteArray reply = packetOf(shape.value(count));
+            QFile seed(QDir(folder).filePath(QString("%1.%2.reply.amf").arg(shape.name).arg(count)));
+            written = seed.open(QIODevice::WriteOnly) && seed.write(reply) == reply.size() && written;
+        }
+    }
+    return written;
 }
 
 } // namespace crafted

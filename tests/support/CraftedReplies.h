@@ -31,4 +31,8 @@ qsizetype countUpTo(QByteArray (*value)(qsizetype), qsizetype bytes);
 /// The largest reply that the client takes in.
 qsizetype largestReply();
 
+/// Writes each shape as a whole reply at a few counts, none of more than 4 MB, into the folder, which it
+/// makes if need be: for a fuzzer to start from. False unless every file was written.
+bool writeSeeds(const QString& folder);
+
 } // namespace crafted

@@ -4,7 +4,9 @@
 #include "platform/amf/Packet.h"
 #include "support/Printers.h"
 
+#include <QDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 using amf::Value;
 
@@ -195,5 +197,24 @@ TEST(CraftedReplies, TheLargestCountIsTheLastWithinTheLargestReply)
         SCOPED_TRACE(shape.name);
         EXPECT_LE(crafted::packetOf(shape.value(shape.largest())).size(), crafted::largestReply());
         EXPECT_GT(crafted::packetOf(shape.value(shape.largest() + 1)).size(), crafted::largestReply());
+    }
+}
+
+TEST(CraftedReplies, SeedsAreWholeRepliesOfEachShapeUpToFourMegabytes)
+{
+    const QTemporaryDir temporary;
+    const QString folder = temporary.filePath("fuzz/seeds");
+    ASSERT_TRUE(crafted::writeSeeds(folder));
+    for (const crafted::Shape& shape : crafted::shapes()) {
+        SCOPED_TRACE(shape.name);
+        const QFileInfoList seeds =
+            QDir(folder).entryInfoList({QString(shape.name) + ".*"}, QDir::Files, QDir::Size);
+        ASSERT_EQ(seeds.size(), 3);
+        EXPECT_LE(seeds.front().size(), 4 << 20);
+        EXPECT_GT(seeds.front().size(), 3 << 20);
+        QFile small(seeds.back().filePath());
+        ASSERT_TRUE(small.open(QIODevice::ReadOnly));
+        const qsizetype count = seeds.back().completeBaseName().section('.', 1, 1).toLongLong();
+        EXPECT_EQ(small.readAll(), crafted::packetOf(shape.value(count)));
     }
 }
