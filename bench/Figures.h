@@ -59,4 +59,10 @@ void measureStart();
 void measureShift();
 void measureTap();
 
-double residentKilobytes(qint64 processId);
+/// A figure of a process's status in kilobytes: VmRSS, its resident memory, or VmHWM, the peak of that.
+double statusKilobytes(qint64 processId, const char* field);
+
+inline double residentKilobytes(qint64 processId)
+{
+    return statusKilobytes(processId, "VmRSS");
+}
