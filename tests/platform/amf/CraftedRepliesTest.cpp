@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+using amf::List;
 using amf::Value;
 
 namespace {
@@ -31,7 +32,8 @@ Value decoded(const QByteArray& value, amf::Reader::Records records = amf::Reade
 }
 
 /// A value in brief: each run of like items, or of like members whose names differ only in their digits, once
-/// with its length, and a list or an object that was met before as "same".
+/// with its length, and an object that was met before as "same". Whether lists share their items is the
+/// reader's business, and shows nothing.
 class Sketch {
 public:
     QString of(const Value& value)
@@ -50,16 +52,16 @@ public:
                                              : QString("text(%1)").arg(value.text()->size());
         case Value::Kind::Array:
         case Value::Kind::Collection:
-            return seen(&value.items()) ? "same" : listOf(value);
+            return listOf(value);
         case Value::Kind::Object:
-            return seen(&value.memberValues()) ? "same" : objectOf(value);
+            return seen(value.memberValues()) ? "same" : objectOf(value);
         default:
             return "other";
         }
     }
 
 private:
-    bool seen(const void* content) { return !m_seen.insert(content).second; }
+    bool seen(const List& members) { return !m_seen.insert(&members).second; }
 
     QString listOf(const Value& list)
     {
@@ -92,7 +94,7 @@ private:
         return joined.join(',');
     }
 
-    std::set<const void*> m_seen;
+    std::set<const List*> m_seen;
 };
 
 } // namespace
