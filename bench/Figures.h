@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <vector>
@@ -54,9 +55,18 @@ const QElapsedTimer& currentEventTimer();
 void measureDecode();
 /// Prints the first and the second decode of this process.
 void measureFreshDecodes();
+void measurePeak();
+/// Prints what one decode of a crafted reply grew the peak of this process by, and how long it took.
+void measurePeakDecode(const QStringList& words);
 void measureBoard();
 void measureStart();
 void measureShift();
 void measureTap();
 
-double residentKilobytes(qint64 processId);
+/// A figure of a process's status in kilobytes: VmRSS, its resident memory, or VmHWM, the peak of that.
+double statusKilobytes(qint64 processId, const char* field);
+
+inline double residentKilobytes(qint64 processId)
+{
+    return statusKilobytes(processId, "VmRSS");
+}

@@ -76,12 +76,12 @@ double boardResidentKilobytes(Screen& screen, const Simulator& simulator, const 
 
 } // namespace
 
-double residentKilobytes(qint64 processId)
+double statusKilobytes(qint64 processId, const char* field)
 {
     QFile status(QString("/proc/%1/status").arg(processId));
     if (!status.open(QIODevice::ReadOnly))
         throw std::runtime_error("the process is gone");
-    return QString(status.readAll()).section("VmRSS:", 1).section("kB", 0, 0).toDouble();
+    return QString(status.readAll()).section(QString(field) + ":", 1).section("kB", 0, 0).toDouble();
 }
 
 void measureStart()

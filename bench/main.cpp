@@ -44,9 +44,15 @@ try {
     TimingApplication application(argc, argv);
 
     const QMap<QString, void (*)()> groups{{"decode", measureDecode}, {"fresh-decode", measureFreshDecodes},
-                                           {"board", measureBoard},   {"tap", measureTap},
-                                           {"start", measureStart},   {"shift", measureShift}};
+                                           {"peak", measurePeak},     {"board", measureBoard},
+                                           {"tap", measureTap},       {"start", measureStart},
+                                           {"shift", measureShift}};
     QStringList wanted = QCoreApplication::arguments().mid(1);
+    // A decode that a group measures in a fresh process, with the words that say which.
+    if (wanted.value(0) == "peak-decode") {
+        measurePeakDecode(wanted.mid(1));
+        return EXIT_SUCCESS;
+    }
     if (wanted.size() == 1 && groups.contains(wanted[0])) {
         groups[wanted[0]]();
         return EXIT_SUCCESS;
