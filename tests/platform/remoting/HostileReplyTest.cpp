@@ -1,8 +1,12 @@
 #include "Remoting.h"
+#include "business/RpcClassAliasManager.h"
+#include "platform/amf/Packet.h"
 #include "platform/amf/Reader.h"
+#include "support/CraftedReplies.h"
 
 TEST_F(Remoting, AHostileValueEndsAsOneFault)
 {
+    RpcClassAliasManager::init(); // so that rooms are read into records too
     // Each list holds the one before it twice, so that forty of them unfold to a million million values.
     QByteArray doubling = "0951 01 090101";
     for (int list = 1; list < 40; ++list)
@@ -11,6 +15,13 @@ TEST_F(Remoting, AHostileValueEndsAsOneFault)
     const QByteArray forty = QByteArray("090301").repeated(40);
     const QByteArray stacked = "090501" + forty + "01" + forty + "0902";
 
+    const auto crafted = [](const char* name, qsizetype count) {
+        const auto& shapes = crafted::shapes();
+        const auto shape =
+            std::ranges::find_if(shapes, [name](const auto& one) { return qstrcmp(one.name, name) == 0; });
+        return shape->value(count).toHex();
+    };
+    // None for a value that is read: it is then no answer to the call.
     const std::tuple<const char*, const char*, QByteArray> values[]{
         {"deeply nested", "nested too deeply", QByteArray("090301").repeated(100'000) + "01"},
         {"nested through a reference", "nested too deeply", stacked},
@@ -30,16 +41,39 @@ TEST_F(Remoting, AHostileValueEndsAsOneFault)
         {"a collection of a text", "collection of no list",
          "0a07 43666c65782e6d6573736167696e672e696f2e4172726179436f6c6c656374696f6e 0601"},
         {"a million empty lists", "too large", "09fa8901 01" + QByteArray("090101").repeated(1'000'000)},
+        // Collections share the list they hold, and one that refers to another counts it again.
+        {"62 collections around a million nulls", nullptr, crafted("collections-62-around-nulls", 1'000'000)},
+        {"62 collections each of the one before", "too large",
+         crafted("collections-62-of-references", 1'000'000)},
+        {"3,500 rooms of 513 unknown members", "too large", crafted("rooms-of-513-unknown-members", 3'500)},
+        {"3,500 rooms of 513 ids", "too large", crafted("rooms-of-513-ids", 3'500)},
+        {"a room of 900,000 room numbers", "too large", crafted("room-of-room-numbers", 900'000)},
+        {"a room of 100,000 room numbers", nullptr, crafted("room-of-room-numbers", 100'000)},
+        {"1,800 objects of 1,000 members and a name each", "too large",
+         crafted("dynamic-objects-of-own-names", 1'800)},
+        {"1 MB of digits in 25 number fields", "too large", crafted("digits-in-25-number-fields", 1'000'000)},
+        {"100 KB of digits in 25 number fields", nullptr, crafted("digits-in-25-number-fields", 100'000)},
+        {"15 MB of digits in 2 number fields", nullptr, crafted("digits-in-2-number-fields", 7'500'000)},
+        {"20,000 full rooms and a null after them", nullptr, crafted("full-rooms-then-null", 20'000)},
     };
     firstCall().acknowledge();
     outcome();
     for (const auto& [name, reason, hex] : values) {
         SCOPED_TRACE(name);
-        EXPECT_THAT([bytes = QByteArray::fromHex(hex)] { amf::Reader(bytes).readValue(); },
-                    testing::ThrowsMessage<amf::DecodeError>(testing::StrEq(reason)));
+        const QByteArray bytes = QByteArray::fromHex(hex);
+        std::array<qint64, 2> weighed{};
+        for (const auto records : {amf::Reader::Records::Typed, amf::Reader::Records::Generic}) {
+            const auto read = [&bytes, records] { amf::Reader(bytes, records).readValue(); };
+            if (reason)
+                EXPECT_THAT(read, testing::ThrowsMessage<amf::DecodeError>(testing::StrEq(reason)));
+            else
+                EXPECT_NO_THROW(read());
+            amf::Packet::decode(crafted::packetOf(bytes), records, weighed[std::size_t(records)]);
+        }
+        EXPECT_EQ(weighed[0], weighed[1]) << "the bytes weigh the same either way";
         call();
-        server.next().reply(QByteArray::fromHex("0003 0000 0001 0000 0000 00000001 11" + hex));
-        EXPECT_EQ(outcome(), Fault::CallFailed);
+        server.next().reply(crafted::packetOf(bytes));
+        EXPECT_EQ(outcome(), reason ? Fault::CallFailed : Fault::AcknowledgeFailed);
     }
     expectNextCallToWork();
 }
