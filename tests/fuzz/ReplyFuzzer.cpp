@@ -19,6 +19,7 @@
 #include "platform/amf/Packet.h"
 #include "platform/remoting/Channel.h"
 #include "platform/remoting/Fault.h"
+#include "support/CraftedReplies.h"
 #include "util/DateUtils.h"
 
 #include <QDir>
@@ -202,13 +203,16 @@ void writeSeeds(const QString& folder, RecordTypes<Records...>)
 
 } // namespace
 
-// With TAVLO_SEEDS set, writes a seed for every registered class into that folder first.
+// With TAVLO_SEEDS set, writes a seed for every registered class into that folder first, and the replies that
+// a broken server or a tampered line could bring, small ones and ones of a few megabytes.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     RpcClassAliasManager::init();
     require(amf::registeredRecordCount() == Registered::count, "the fuzzer knows every registered class");
-    if (const QString folder = qEnvironmentVariable("TAVLO_SEEDS"); !folder.isEmpty())
+    if (const QString folder = qEnvironmentVariable("TAVLO_SEEDS"); !folder.isEmpty()) {
         writeSeeds(folder, Registered());
+        require(crafted::writeSeeds(folder), "the crafted replies are written");
+    }
     return 0;
 }
 
