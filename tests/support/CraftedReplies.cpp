@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -422,6 +423,15 @@ struct Bracket {
 };
 
 } // namespace
+
+const Shape& shape(const char* name)
+{
+    const auto found =
+        std::ranges::find_if(shapes(), [name](const Shape& one) { return qstrcmp(one.name, name) == 0; });
+    if (found == shapes().end())
+        throw std::invalid_argument(std::string("no shape ") + name);
+    return *found;
+}
 
 QByteArray packetOf(const QByteArray& value)
 {

@@ -21,6 +21,8 @@ struct Shape {
 };
 
 const std::vector<Shape>& shapes();
+/// The shape of that name; throws for none.
+const Shape& shape(const char* name);
 
 /// A whole reply whose one body is the value, as a hostile server would answer a call.
 QByteArray packetOf(const QByteArray& value);

@@ -13,16 +13,6 @@ using amf::Value;
 
 namespace {
 
-const crafted::Shape& shape(const char* name)
-{
-    const auto& shapes = crafted::shapes();
-    const auto found =
-        std::ranges::find_if(shapes, [name](const auto& shape) { return qstrcmp(shape.name, name) == 0; });
-    if (found == shapes.end())
-        throw std::runtime_error(std::string("no shape ") + name);
-    return *found;
-}
-
 Value decoded(const QByteArray& value, amf::Reader::Records records = amf::Reader::Records::Generic)
 {
     const auto packet = amf::Packet::decode(crafted::packetOf(value), records);
@@ -131,7 +121,7 @@ TEST(CraftedReplies, EachShapeIsWhatItsNameSays)
     };
     for (const auto& [name, count, sketch] : cases) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(Sketch().of(decoded(shape(name).value(count))), sketch);
+        EXPECT_EQ(Sketch().of(decoded(crafted::shape(name).value(count))), sketch);
     }
 }
 
@@ -143,7 +133,7 @@ TEST(CraftedReplies, DigitsAreOneTextThatNumberFieldsOfABoardReferTo)
     for (const auto& [name, members] :
          {std::pair("digits-in-25-number-fields", 25), {"digits-in-2-number-fields", 2}}) {
         SCOPED_TRACE(name);
-        const Value board = decoded(shape(name).value(1000));
+        const Value board = decoded(crafted::shape(name).value(1000));
         ASSERT_EQ(board.traits().names.size(), members);
         for (qsizetype member = 0; member < members; ++member) {
             const auto field =
@@ -161,7 +151,7 @@ TEST(CraftedReplies, DigitsAreOneTextThatNumberFieldsOfABoardReferTo)
 TEST(CraftedReplies, ABoardOfFullRoomsFillsEveryFieldOfEveryRoom)
 {
     RpcClassAliasManager::init();
-    const Value board = decoded(shape("full-rooms-then-null").value(20'000));
+    const Value board = decoded(crafted::shape("full-rooms-then-null").value(20'000));
     const amf::List& items = board["rtrs"].items();
     ASSERT_EQ(items.size(), 20'001U);
     EXPECT_TRUE(items.back().isNull());
@@ -186,7 +176,7 @@ TEST(CraftedReplies, ABoardOfFullRoomsFillsEveryFieldOfEveryRoom)
 TEST(CraftedReplies, ABoardOfFullRoomsReadsTheSameIntoRecords)
 {
     RpcClassAliasManager::init();
-    const QByteArray bytes = shape("full-rooms-then-null").value(2'000);
+    const QByteArray bytes = crafted::shape("full-rooms-then-null").value(2'000);
     const auto typed = amf::toRecord<RealTimeRoomStaPag>(decoded(bytes, amf::Reader::Records::Typed));
     ASSERT_TRUE(typed);
     EXPECT_EQ(typed->rooms().size(), 2'000);

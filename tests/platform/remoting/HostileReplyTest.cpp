@@ -16,10 +16,7 @@ TEST_F(Remoting, AHostileValueEndsAsOneFault)
     const QByteArray stacked = "090501" + forty + "01" + forty + "0902";
 
     const auto crafted = [](const char* name, qsizetype count) {
-        const auto& shapes = crafted::shapes();
-        const auto shape =
-            std::ranges::find_if(shapes, [name](const auto& one) { return qstrcmp(one.name, name) == 0; });
-        return shape->value(count).toHex();
+        return crafted::shape(name).value(count).toHex();
     };
     // None for a value that is read: it is then no answer to the call.
     const std::tuple<const char*, const char*, QByteArray> values[]{
