@@ -383,7 +383,8 @@ Value Reader::readMap(Slot& slot, quint32 count, QString firstName)
     List values;
     readNamedValues(named.names, values, std::move(firstName));
     expectValues(count);
-    weigh(allocation(sizeof(Traits) + 2 * sizeof(void*)) + allocation(sizeof(void*) * 7));
+    spend(objectWeight);
+    weigh(sharedAllocation(sizeof(Traits)));
     readValues(values, count);
     reserve(named.names, qsizetype(values.size()));
     for (quint32 i = 0; i < count; ++i) {
@@ -401,7 +402,7 @@ const Reader::Class& Reader::readClass(quint32 header)
     reserve(traits.names, count);
     for (quint32 i = 0; i < count; ++i)
         traits.names.append(readString());
-    weigh(sizeof(Class) + allocation(sizeof(Traits) + 2 * sizeof(void*)));
+    weigh(sizeof(Class) + sharedAllocation(sizeof(Traits)));
     Class& type = m_classes.emplace_back(Class{std::make_shared<const Traits>(std::move(traits)),
                                                (header & externalizable) != 0, (header & dynamic) != 0});
     const QString& name = type.traits->className;
@@ -412,7 +413,7 @@ const Reader::Class& Reader::readClass(quint32 header)
     if (type.isDynamic)
         return type;
     // Weighed either way, so that both weigh the class alike.
-    weigh(allocation(sizeof(Plan) + 2 * sizeof(void*)) + allocation(count * qsizetype(sizeof(Landing))));
+    weigh(sharedAllocation(sizeof(Plan)) + allocation(count * qsizetype(sizeof(Landing))));
     if (m_records == Records::Typed) {
         if (auto landings = kind->landings(type.traits->names))
             type.plan =
@@ -433,7 +434,7 @@ Value Reader::readObject(Slot& slot, const Class& type, Items& items)
     List values;
     readValues(values, count);
     if (type.isDynamic) {
-        weigh(allocation(sizeof(Traits) + 2 * sizeof(void*)));
+        weigh(sharedAllocation(sizeof(Traits)));
         auto own = std::make_shared<Traits>(*type.traits);
         readNamedValues(own->names, values, readString());
         if (!type.lastDynamic || type.lastDynamic->names != own->names)

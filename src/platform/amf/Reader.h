@@ -251,6 +251,11 @@ public:
     void weigh(qsizetype bytes) { spend((bytes + bytesPerWeight - 1) / bytesPerWeight); }
     /// What a block of the heap of `bytes` takes, with the allocator's own header and rounding.
     static constexpr qsizetype allocation(qsizetype bytes) { return bytes + heapOverhead; }
+    /// The same for an object that is shared, which holds its counts of owners beside it in one block.
+    static constexpr qsizetype sharedAllocation(qsizetype bytes)
+    {
+        return allocation(bytes + qsizetype(2 * sizeof(void*)));
+    }
     /// What the reading has weighed so far, in bytes. While it reads, the heap never holds more than
     /// `peakFactor` times as much for it.
     qint64 bytesWeighed() const { return m_weight * bytesPerWeight; }

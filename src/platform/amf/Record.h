@@ -362,10 +362,7 @@ public:
     }
 
     /// A record, with room to keep as many members beside it: twice the block that it takes alone.
-    qsizetype recordBytes() const override
-    {
-        return 2 * Reader::allocation(sizeof(TypedRecord<R>) + 2 * sizeof(void*));
-    }
+    qsizetype recordBytes() const override { return 2 * Reader::sharedAllocation(sizeof(TypedRecord<R>)); }
 
     Value read(Reader::Slot& slot, const std::shared_ptr<const Plan>& plan) const override
     {
