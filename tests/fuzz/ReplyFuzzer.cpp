@@ -85,8 +85,10 @@ std::optional<amf::Packet> decode(const QByteArray& input, amf::Reader::Records 
     const std::size_t peak =
         HeapWatch::peakDuring([&] { packet = amf::Packet::decode(input, records, weighed); });
     const qint64 spent = timer.nsecsElapsed();
-    require(qint64(peak) <= amf::Reader::peakFactor * weighed + amf::Reader::fixedBytes,
-            "a decode holds no more of the heap than its weight allows");
+    if (qint64(peak) > amf::Reader::peakFactor * weighed + amf::Reader::fixedBytes)
+        qFatal("broken: a decode holds no more of the heap than its weight allows (%s: %lld bytes held, %lld "
+               "weighed)",
+               records == amf::Reader::Records::Typed ? "typed" : "generic", qint64(peak), weighed);
     const qint64 units = input.size() + weighed / amf::Reader::bytesPerWeight;
     require(spent <= nanosecondsPerByte * units + nanosecondsAtLeast, "a decode takes time by its bytes");
     return packet;

@@ -55,7 +55,7 @@ class Recall {
 public:
     virtual ~Recall() = default;
     virtual Value recallRecord(qsizetype record) const = 0;
-    /// The list of all the records, in the form that it came in.
+    /// The list of all its items, records and others, in the form that it came in.
     virtual Value recallList(ListForm form) const = 0;
 };
 

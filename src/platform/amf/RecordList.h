@@ -91,7 +91,6 @@ private:
     Value close(Reader::Slot& array, Reader::Slot* collection) override
     {
         m_kept->form = collection ? ListForm::Collection : ListForm::Array;
-        m_kept->others.shrink_to_fit();
         m_records.squeeze();
         if (std::exchange(m_holdsFirstRoom, false))
             array.reader().releaseFirstRoom();
@@ -113,7 +112,8 @@ private:
 
     /// Room for all the items left is made at the first, which the values of the items have paid for: an
     /// item kept here takes little more than a value, and a list of a room and a million nulls keeps a
-    /// million of them.
+    /// million of them. The room is kept as it is, since giving back what the records took would hold
+    /// the old room beside a new one.
     void addOtherItem(Value item, bool isRecord)
     {
         if (m_kept->others.capacity() == 0)
