@@ -29,15 +29,6 @@ const char* wordFor(Records records)
     return records == Records::Typed ? "typed" : "generic";
 }
 
-const crafted::Shape& shapeNamed(const QString& name)
-{
-    for (const crafted::Shape& shape : crafted::shapes()) {
-        if (name == shape.name)
-            return shape;
-    }
-    throw std::runtime_error("no shape " + name.toStdString());
-}
-
 /// From here on, VmHWM is what the process holds now, and grows with it.
 void resetPeak()
 {
@@ -171,11 +162,16 @@ void measurePeak()
     reportWorst("decode_worst_peak_typed_mb", all.typedPeak);
     reportWorst("decode_worst_peak_generic_mb", all.genericPeak);
     reportWorst("decode_worst_ms", all.time);
+    // The board that a hotel of 2,000 rooms brings at every pull, for the cost of a day's reply beside them.
+    Samples board;
+    for (int run = 0; run < 5; ++run)
+        board.push_back(freshDecode(crafted::shape("full-rooms-then-null"), 2000, Records::Typed).peakMegabytes);
+    report("decode_2000_peak_typed_mb", board);
 }
 
 void measurePeakDecode(const QStringList& words)
 {
-    const crafted::Shape& shape = shapeNamed(words.value(0));
+    const crafted::Shape& shape = crafted::shape(qPrintable(words.value(0)));
     const Records records = words.value(2) == wordFor(Records::Typed) ? Records::Typed : Records::Generic;
     RpcClassAliasManager::init();
     const QByteArray reply = crafted::packetOf(shape.value(words.value(1).toLongLong()));
