@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstddef>
 
-// The sanitizers' allocator answers these; every build compiles the fuzzers, and only clang's have the
-// header.
+// The sanitizers' allocator answers these. Every build compiles the fuzzers, and only clang has the header.
+#if __has_include(<sanitizer/allocator_interface.h>)
+#include <sanitizer/allocator_interface.h>
+#else
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
                                                          void (*)(const volatile void*));
 extern "C" std::size_t __sanitizer_get_allocated_size(const volatile void*);
+#endif
 
 /// What the program holds of the heap while a piece of work runs, as the sanitizers' allocator hands out each
 /// block: the most it held beyond what it held before, at any moment of the work. Blocks are counted as the C

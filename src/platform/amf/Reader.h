@@ -295,7 +295,7 @@ public:
     static constexpr qsizetype firstRoomBytes = 4 << 20;
     /// What a reader holds beside, whatever it reads: that room, the first blocks of its tables, and the room
     /// in which records gather what they keep of their members.
-    static constexpr qint64 fixedBytes = firstRoomBytes + 64 * 1024;
+    static constexpr qint64 fixedBytes = firstRoomBytes + (qint64(64) << 10);
     bool takeFirstRoom() { return !std::exchange(m_firstRoomTaken, true); }
     void releaseFirstRoom() { m_firstRoomTaken = false; }
 

@@ -264,7 +264,8 @@ public:
         , m_start(m_kept.size())
     {
         if (m_kept.capacity() == 0)
-            m_kept.reserve(2 * maxKeptInLine); // a record's own, and the converted members of its fields
+            m_kept.reserve(std::size_t(2)
+                           * maxKeptInLine); // a record's own, and the converted members of its fields
     }
     Gathering(const Gathering&) = delete;
     Gathering& operator=(const Gathering&) = delete;
