@@ -285,14 +285,14 @@ public:
     /// The weight at which a decode stops, and what the heap may hold for one at the most: `peakFactor` times
     /// the weight that it has reached, beside `fixedBytes`. A weight stands for the 32 bytes of one value; a
     /// container that doubles holds its old room beside the new one for a moment, and a list of records
-    /// doubles its room, hence the factor of two. With the limit for 48 MB no decode holds more than 100 MB,
-    /// and a board of about 26,000 rooms in full is read.
+    /// doubles its room, hence the factor of two. With the limit for 46 MB no decode holds more than 98 MB,
+    /// and a board of about 25,000 rooms in full is read.
     static constexpr qint64 bytesPerWeight = 32;
-    static constexpr qint64 maxWeight = 1'500'000;
+    static constexpr qint64 maxWeight = 1'450'000;
     static constexpr qint64 peakFactor = 2;
     /// The room that one list of records at a time may make for its first records before they have come,
     /// so that a board of a few thousand rooms is read without moving them.
-    static constexpr qsizetype firstRoomBytes = 4 << 20;
+    static constexpr qsizetype firstRoomBytes = 5 << 20;
     /// What a reader holds beside, whatever it reads: that room, the first blocks of its tables, and the room
     /// in which records gather what they keep of their members.
     static constexpr qint64 fixedBytes = firstRoomBytes + (qint64(64) << 10);

@@ -43,24 +43,26 @@ private:
 
     /// An item may be a byte, and a record is hundreds: the list makes room as records come, never beyond
     /// what the items left could be, or the bytes left could bring as objects of the class. At the first
-    /// record it makes room for the rooms of a large hotel, once in a reading, within the reader's fixed
-    /// room. From then on it makes as much room as its records have paid for: each weighs twice what it
-    /// takes, and the heap may hold twice the weight, so the old room and the new one together may take four
-    /// times the records; a board of 20,000 rooms moves its first rooms once.
+    /// record it makes room for the rooms of a large hotel, once in a reading, within the reader's own room.
+    /// From then on it makes as much room as its records have paid for: each weighs twice what it takes and
+    /// the heap may hold twice the weight, and the reader's room while the list holds it, for the old room
+    /// and the new one together. A board of 20,000 rooms thus moves its first 4,096 rooms once.
     void makeRoom(Reader& reader, const Plan& plan)
     {
         if (m_records.size() < m_records.capacity())
             return;
         const qsizetype leastBytes = 2 + qsizetype(plan.members.size()); // a marker, a header, and one each
         const qsizetype most = std::min(qsizetype(m_itemsLeft), reader.remaining() / leastBytes + 1);
+        constexpr qsizetype firstRoom = 4096;
         if (m_records.isEmpty() && most > 1 && reader.takeFirstRoom()) {
             m_holdsFirstRoom = true;
-            return m_records.reserve(std::min(most, Reader::firstRoomBytes / qsizetype(sizeof(R))));
+            return m_records.reserve(
+                std::min({most, firstRoom, Reader::firstRoomBytes / qsizetype(sizeof(R))}));
         }
-        const qsizetype paidFor =
-            Reader::peakFactor * m_records.size() * plan.recordBytes / qsizetype(sizeof(R));
-        const qsizetype oldRoom = m_holdsFirstRoom ? 0 : m_records.capacity(); // the first is the reader's
-        const qsizetype more = std::clamp(paidFor - oldRoom - m_records.size(), qsizetype(1), most);
+        const qsizetype allowed = Reader::peakFactor * m_records.size() * plan.recordBytes
+                                  + (m_holdsFirstRoom ? Reader::firstRoomBytes : 0);
+        const qsizetype more = std::clamp(
+            allowed / qsizetype(sizeof(R)) - m_records.capacity() - m_records.size(), qsizetype(1), most);
         // Not reserve, which would copy every record.
         QList<R> larger;
         larger.reserve(m_records.size() + more);
