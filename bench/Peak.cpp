@@ -165,7 +165,8 @@ void measurePeak()
     // The board that a hotel of 2,000 rooms brings at every pull, for the cost of a day's reply beside them.
     Samples board;
     for (int run = 0; run < 5; ++run)
-        board.push_back(freshDecode(crafted::shape("full-rooms-then-null"), 2000, Records::Typed).peakMegabytes);
+        board.push_back(
+            freshDecode(crafted::shape("full-rooms-then-null"), 2000, Records::Typed).peakMegabytes);
     report("decode_2000_peak_typed_mb", board);
 }
 
