@@ -168,12 +168,9 @@ const QString& Reader::readInlineString(quint32 size)
 std::pair<const QString&, double> Reader::readNumberText()
 {
     const quint32 header = readU29();
+    const QString& text = readString(header);
     if (header == inlineText)
-        return {m_emptyText, numbers::NaN};
-    if (header & inlineText)
-        readInlineString(header >> 1);
-    else
-        readString(header);
+        return {text, numbers::NaN};
     TextEntry& entry = header & inlineText ? m_strings.back() : m_strings[header >> 1];
     if (!entry.number)
         entry.number = numbers::fromText(entry.text);

@@ -374,6 +374,13 @@ public:
     }
 };
 
+/// The value of one record of a list read into records, of the list's first class.
+template <Record R>
+Value recordOf(const QList<R>& records, const KeptList& kept, qsizetype record)
+{
+    return typedValue(kept.items, records[record], remainsOf(&kept.ofItems, record));
+}
+
 /// The items of a list read into records, in the form asked for: the records of the first class in their
 /// places, and the other items in theirs.
 template <Record R>
@@ -388,8 +395,7 @@ Value listOf(const QList<R>& records, const KeptList& kept, ListForm form)
                 record += other->isRecord ? 1 : 0;
                 items.push_back((other++)->value);
             } else {
-                items.push_back(typedValue(kept.items, records[record], remainsOf(&kept.ofItems, record)));
-                ++record;
+                items.push_back(recordOf(records, kept, record++));
             }
         }
         kept.list = Value::array(std::move(items));

@@ -25,10 +25,7 @@ public:
         return Came::Kept;
     }
 
-    Value recallRecord(qsizetype record) const override
-    {
-        return typedValue(m_kept->items, m_records[record], remainsOf(&m_kept->ofItems, record));
-    }
+    Value recallRecord(qsizetype record) const override { return recordOf(m_records, *m_kept, record); }
 
     Value recallList(ListForm form) const override { return listOf(m_records, *m_kept, form); }
 
