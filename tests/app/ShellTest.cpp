@@ -4,7 +4,15 @@
 
 namespace {
 
-class Shell : public AppTest {};
+class Shell : public AppTest {
+protected:
+    /// Types a description and leaves the field with a tap beside it, as a person does.
+    void leaveDescription(const QString& description)
+    {
+        type("workStationTxt", description);
+        tap("MoreView");
+    }
+};
 
 TEST_F(Shell, EachEditionHasItsTabsTilesAndContacts)
 {
@@ -230,14 +238,12 @@ TEST_F(Shell, TheDescriptionIsSentWhenItsFieldIsLeft)
     screenshot("settings");
     EXPECT_EQ(text("workStationTxt"), "客房部手机");
 
-    type("workStationTxt", "");
-    tap("MoreView");
+    leaveDescription("");
     EXPECT_EQ(text("workStationTxt"), "客房部手机");
     EXPECT_THAT(sent(update), IsEmpty());
 
     server().on(update, Mishap::fault());
-    type("workStationTxt", QString(61, u'楼'));
-    tap("MoreView");
+    leaveDescription(QString(61, u'楼'));
     EXPECT_EQ(answer(), "错误: 站点描述修改失败");
     for (int leavings = 0; leavings < 2; ++leavings) {
         tap("workStationTxt");
@@ -266,10 +272,8 @@ TEST_F(Shell, TheServerKeepsTheLastDescriptionLeftThoughAnotherWasOnItsWay)
     for (const auto& [first, typed, typedNext, told] : cases) {
         server().clearJournal();
         server().on(update, first);
-        type("workStationTxt", typed);
-        tap("MoreView");
-        type("workStationTxt", typedNext);
-        tap("MoreView");
+        leaveDescription(typed);
+        leaveDescription(typedNext);
         EXPECT_THAT(sent(update), SizeIs(1));
         server().release();
         settle();
@@ -287,13 +291,10 @@ TEST_F(Shell, ADescriptionThatCannotFollowTheOneOnItsWayIsTold)
     login();
     tap("tabBar/设置");
     server().on(update, Mishap::hold());
-    type("workStationTxt", "一楼");
-    tap("MoreView");
-    type("workStationTxt", "");
-    tap("MoreView");
+    leaveDescription("一楼");
+    leaveDescription("");
     EXPECT_EQ(text("workStationTxt"), "一楼") << "the one on its way is the one the server keeps";
-    type("workStationTxt", "二楼");
-    tap("MoreView");
+    leaveDescription("二楼");
     logout();
     EXPECT_TRUE(shows("LoginScreen"));
     EXPECT_THAT(alerts(), ElementsAre("错误: 站点描述修改失败"));
@@ -313,19 +314,16 @@ TEST_F(Shell, AfterALostReplyTheDescriptionLeftIsSentThoughItIsTheOneBefore)
         SCOPED_TRACE(typedBackWhileOnItsWay ? "typed back while on its way" : "typed back after the doubt");
         server().clearJournal();
         server().on(update, Mishap::dropAfter().held()); // booked, and its reply lost
-        type("workStationTxt", "一楼");
-        tap("MoreView");
+        leaveDescription("一楼");
         if (typedBackWhileOnItsWay) {
-            type("workStationTxt", "客房部手机");
-            tap("MoreView");
+            leaveDescription("客房部手机");
         }
         server().release();
         settle();
         EXPECT_THAT(alerts(), ElementsAre("错误: 网络异常，操作结果未知，请刷新后核对"));
         answer();
         if (!typedBackWhileOnItsWay) {
-            type("workStationTxt", "客房部手机");
-            tap("MoreView");
+            leaveDescription("客房部手机");
         }
         EXPECT_THAT(sent(update), SizeIs(2));
         EXPECT_THAT(books("select descript from workstation"), ElementsAre("客房部手机"));
@@ -357,8 +355,7 @@ TEST_F(Shell, LeavingTheFieldAgainAsItWentIsNoNewDescription)
         SCOPED_TRACE(typed.toStdString());
         server().clearJournal();
         server().on(update, mishap);
-        type("workStationTxt", typed);
-        tap("MoreView");
+        leaveDescription(typed);
         for (int leavings = 0; leavings < 2; ++leavings) {
             tap("workStationTxt");
             tap("MoreView");
@@ -383,10 +380,8 @@ TEST_F(Shell, ADescriptionThatFollowsIntoALostSessionIsToldOnTheLoginView)
     login();
     tap("tabBar/设置");
     server().on(update, Mishap::hold());
-    type("workStationTxt", "一楼");
-    tap("MoreView");
-    type("workStationTxt", "二楼");
-    tap("MoreView");
+    leaveDescription("一楼");
+    leaveDescription("二楼");
     server().expireSessions();
     server().release();
     settle();
