@@ -210,7 +210,7 @@ void writeSeeds(const QString& folder, RecordTypes<Records...>)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     RpcClassAliasManager::init();
-    require(amf::registeredRecordCount() == Registered::count, "the fuzzer knows every registered class");
+    require(amf::registeredRecords().size() == Registered::count, "the fuzzer knows every registered class");
     if (const QString folder = qEnvironmentVariable("TAVLO_SEEDS"); !folder.isEmpty()) {
         writeSeeds(folder, Registered());
         require(crafted::writeSeeds(folder), "the crafted replies are written");

@@ -56,11 +56,14 @@ void registerRecord(const QString& previousName, const QString& className, const
         records.kinds.insert(className, &kind);
 }
 
-qsizetype registeredRecordCount()
+std::vector<std::pair<QString, const RecordKind*>> registeredRecords()
 {
     Registry& records = registry();
     const std::lock_guard lock(records.mutex);
-    return records.kinds.size();
+    std::vector<std::pair<QString, const RecordKind*>> all;
+    for (auto kind = records.kinds.cbegin(); kind != records.kinds.cend(); ++kind)
+        all.emplace_back(kind.key(), kind.value());
+    return all;
 }
 
 QString decodeText(QByteArrayView bytes)

@@ -418,10 +418,21 @@ private:
     int m_deepest = 0;
 };
 
+/// A field of a record under the name that the wire gives it, and what it holds.
+struct WireField {
+    enum class Kind : quint8 { Text, Number, Integer, Date, Record, Records, Other };
+    QString name;
+    Kind kind = Kind::Other;
+    /// The class name of the record, or of the records of the list, that the field holds.
+    QString recordClass;
+};
+
 /// A record that the reader fills straight from the bytes, known by the class name under which it travels.
 class RecordKind {
 public:
     virtual ~RecordKind() = default;
+    /// Every field, those of its bases first.
+    virtual std::vector<WireField> fields() const = 0;
     /// None for a class whose objects are better read as values.
     virtual std::optional<std::vector<Landing>> landings(const QStringList& names) const = 0;
     /// What one record costs at the most while it is read.
@@ -433,7 +444,7 @@ public:
 /// From then on, objects of that class are read into the record. A kind registered again under another name
 /// leaves the first.
 void registerRecord(const QString& previousName, const QString& className, const RecordKind& kind);
-/// How many class names are read into records.
-qsizetype registeredRecordCount();
+/// Every class name that is read into records, with its record.
+std::vector<std::pair<QString, const RecordKind*>> registeredRecords();
 
 } // namespace amf

@@ -72,13 +72,28 @@ Value itemsOf(const T& field, const Kept&)
 template <Record R>
 Value itemsOf(const std::optional<QList<R>>& field, const Kept& kept);
 
+/// The records that a field of type `T` holds, if it holds any.
+template <typename T>
+struct RecordsIn {};
+template <Record R>
+struct RecordsIn<std::optional<R>> {
+    static constexpr auto kind = WireField::Kind::Record;
+    static QString alias() { return classAlias<R>; }
+};
+template <Record R>
+struct RecordsIn<std::optional<QList<R>>> {
+    static constexpr auto kind = WireField::Kind::Records;
+    static QString alias() { return classAlias<R>; }
+};
+
 /// The fields of a record in declared order, those of its bases first.
 template <Record R>
 class Schema {
 public:
     struct Field {
-        /// The kinds of field that a board holds thousands of, read in line.
-        enum class Kind { Text, Number, Integer, Date, Other } kind = Kind::Other;
+        /// The kinds of field that a board holds thousands of, read in line, and those of records.
+        using Kind = WireField::Kind;
+        Kind kind = Kind::Other;
         Text R::*text = nullptr;
         double R::*number = nullptr;
         int R::*integer = nullptr;
@@ -87,6 +102,8 @@ public:
         Value (*value)(const R&);
         Came (*read)(Reader&, quint8 marker, R&, Kept&);
         Value (*items)(const R&, const Kept&);
+        /// The class name of the records that the field holds, if it holds any.
+        QString (*recordClass)() = nullptr;
     };
 
     static const Schema& instance()
@@ -140,7 +157,10 @@ private:
                           return readMember(reader, marker, record.*member, kept);
                       },
                       [](const R& record, const Kept& kept) { return itemsOf(record.*member, kept); }});
-            if constexpr (std::is_same_v<Type, Text>)
+            if constexpr (requires { RecordsIn<Type>::kind; })
+                std::tie(field.kind, field.recordClass) =
+                    std::pair(RecordsIn<Type>::kind, &RecordsIn<Type>::alias);
+            else if constexpr (std::is_same_v<Type, Text>)
                 std::tie(field.kind, field.text) = std::pair(Field::Kind::Text, member);
             else if constexpr (std::is_same_v<Type, double>)
                 std::tie(field.kind, field.number) = std::pair(Field::Kind::Number, member);
@@ -336,6 +356,18 @@ public:
     {
         static const RecordType type;
         return type;
+    }
+
+    std::vector<WireField> fields() const override
+    {
+        const Schema<R>& schema = Schema<R>::instance();
+        std::vector<WireField> fields;
+        for (std::size_t field = 0; field < schema.fields.size(); ++field) {
+            const auto& own = schema.fields[field];
+            fields.push_back(
+                {schema.names[qsizetype(field)], own.kind, own.recordClass ? own.recordClass() : QString()});
+        }
+        return fields;
     }
 
     std::optional<std::vector<Landing>> landings(const QStringList& names) const override
