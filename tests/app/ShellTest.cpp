@@ -253,6 +253,30 @@ TEST_F(Shell, TheDescriptionIsSentWhenItsFieldIsLeft)
     EXPECT_THAT(books("select descript from workstation"), ElementsAre(QString(60, u'楼')));
 }
 
+TEST_F(Shell, ALongDescriptionShowsFromItsStartOnceItsFieldIsLeft)
+{
+    login();
+    tap("tabBar/设置");
+    const auto shown = [this] {
+        const QQuickItem& field = item("workStationTxt");
+        return window()->grabWindow().copy(field.mapRectToScene(field.boundingRect()).toRect());
+    };
+    leaveDescription("西区七楼布草间 Housekeeping trolley 7, by the service lift");
+    screenshot("settings-long-description");
+    const QQuickItem& field = item("workStationTxt");
+    ASSERT_GT(field.property("contentWidth").toReal(), field.width());
+    const qreal padding = field.property("leftPadding").toReal();
+    EXPECT_EQ(field.property("cursorPosition").toInt(), 0);
+    EXPECT_TRUE(QRectF(padding, 0, field.width() - 2 * padding, field.height())
+                    .contains(field.property("cursorRectangle").toRectF().topLeft()));
+    const QImage left = shown();
+
+    logout();
+    login();
+    tap("tabBar/设置");
+    EXPECT_TRUE(shown() == left) << "as a field shows a description that nobody has edited in it";
+}
+
 TEST_F(Shell, TheServerKeepsTheLastDescriptionLeftThoughAnotherWasOnItsWay)
 {
     constexpr auto update = "updateWorkStationDescript";
