@@ -360,6 +360,28 @@ TEST_F(Shell, AfterALostReplyTheDescriptionLeftIsSentThoughItIsTheOneBefore)
     }
 }
 
+TEST_F(Shell, ARefusalOfALaterDescriptionLeavesTheDoubtOfALostReply)
+{
+    constexpr auto update = "updateWorkStationDescript";
+    login();
+    tap("tabBar/设置");
+    server().on(update, Mishap::dropAfter()); // booked, and its reply lost
+    server().on(update, Mishap::fault());
+    leaveDescription("一楼");
+    EXPECT_EQ(answer(), "错误: 网络异常，操作结果未知，请刷新后核对");
+    leaveDescription("二楼");
+    EXPECT_EQ(answer(), "错误: 站点描述修改失败");
+
+    leaveDescription("客房部手机"); // what the server held before the lost reply, as far as the client knows
+    QStringList received;
+    for (const sim::Call& call : server().calls(update))
+        received.append(call.plainArguments.front()["descript"].toString());
+    EXPECT_THAT(received, ElementsAre("一楼", "二楼", "客房部手机"));
+    EXPECT_THAT(books("select descript from workstation"), ElementsAre("客房部手机"));
+    EXPECT_EQ(text("workStationTxt"), "客房部手机");
+    EXPECT_THAT(alerts(), IsEmpty());
+}
+
 TEST_F(Shell, LeavingTheFieldAgainAsItWentIsNoNewDescription)
 {
     constexpr auto update = "updateWorkStationDescript";
