@@ -253,6 +253,30 @@ TEST_F(Shell, TheDescriptionIsSentWhenItsFieldIsLeft)
     EXPECT_THAT(books("select descript from workstation"), ElementsAre(QString(60, u'楼')));
 }
 
+TEST_F(Shell, ALongDescriptionShowsFromItsStartOnceItsFieldIsLeft)
+{
+    login();
+    tap("tabBar/设置");
+    const auto shown = [this] {
+        const QQuickItem& field = item("workStationTxt");
+        return window()->grabWindow().copy(field.mapRectToScene(field.boundingRect()).toRect());
+    };
+    leaveDescription("西区七楼布草间 Housekeeping trolley 7, by the service lift");
+    screenshot("settings-long-description");
+    const QQuickItem& field = item("workStationTxt");
+    ASSERT_GT(field.property("contentWidth").toReal(), field.width());
+    const qreal padding = field.property("leftPadding").toReal();
+    EXPECT_EQ(field.property("cursorPosition").toInt(), 0);
+    EXPECT_TRUE(QRectF(padding, 0, field.width() - 2 * padding, field.height())
+                    .contains(field.property("cursorRectangle").toRectF().topLeft()));
+    const QImage left = shown();
+
+    logout();
+    login();
+    tap("tabBar/设置");
+    EXPECT_TRUE(shown() == left) << "as a field shows a description that nobody has edited in it";
+}
+
 TEST_F(Shell, TheServerKeepsTheLastDescriptionLeftThoughAnotherWasOnItsWay)
 {
     constexpr auto update = "updateWorkStationDescript";
@@ -334,6 +358,28 @@ TEST_F(Shell, AfterALostReplyTheDescriptionLeftIsSentThoughItIsTheOneBefore)
         tap("MoreView");
         EXPECT_THAT(sent(update), SizeIs(2)) << "a sure answer says again what the server holds";
     }
+}
+
+TEST_F(Shell, ARefusalOfALaterDescriptionLeavesTheDoubtOfALostReply)
+{
+    constexpr auto update = "updateWorkStationDescript";
+    login();
+    tap("tabBar/设置");
+    server().on(update, Mishap::dropAfter()); // booked, and its reply lost
+    server().on(update, Mishap::fault());
+    leaveDescription("一楼");
+    EXPECT_EQ(answer(), "错误: 网络异常，操作结果未知，请刷新后核对");
+    leaveDescription("二楼");
+    EXPECT_EQ(answer(), "错误: 站点描述修改失败");
+
+    leaveDescription("客房部手机"); // what the server held before the lost reply, as far as the client knows
+    QStringList received;
+    for (const sim::Call& call : server().calls(update))
+        received.append(call.plainArguments.front()["descript"].toString());
+    EXPECT_THAT(received, ElementsAre("一楼", "二楼", "客房部手机"));
+    EXPECT_THAT(books("select descript from workstation"), ElementsAre("客房部手机"));
+    EXPECT_EQ(text("workStationTxt"), "客房部手机");
+    EXPECT_THAT(alerts(), IsEmpty());
 }
 
 TEST_F(Shell, LeavingTheFieldAgainAsItWentIsNoNewDescription)
