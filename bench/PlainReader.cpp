@@ -4,6 +4,8 @@
 
 #include <QtEndian>
 
+#include <deque>
+
 // The plainest reader of a board reply that a careful hand would write: one pass over the bytes, every room
 // filled as it comes, with the checks that bytes from a network need (bounds, references to texts, classes
 // and objects, depth) and nothing kept that the board does not read. The client's decode is measured against

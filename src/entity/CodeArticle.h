@@ -10,10 +10,10 @@ public:
     {}
     operator double() const { return m_value; }
 
-    friend void assign(Price& field, const amf::Value& value)
+    friend void assign(Price& field, const amf::Value& value, amf::Filling& filling)
     {
         double number = field;
-        amf::assign(number, value);
+        amf::assign(number, value, filling);
         field = number;
     }
     friend amf::Value toValue(Price price) { return price.m_value; }

@@ -277,9 +277,11 @@ TEST_F(StraightRead, ALargeBoardIsReadWhateverFollowsItsRooms)
 {
     RealTimeRoomSta full;
     for (const auto& field : amf::Schema<RealTimeRoomSta>::instance().fields)
-        field.assign(full, field.kind == decltype(field.kind)::Date   ? Value(QDateTime::currentDateTimeUtc())
-                           : field.kind == decltype(field.kind)::Text ? Value("T")
-                                                                      : Value(3000000001.0));
+        field.assign(full,
+                     field.kind == decltype(field.kind)::Date   ? Value(QDateTime::currentDateTimeUtc())
+                     : field.kind == decltype(field.kind)::Text ? Value("T")
+                                                                : Value(3000000001.0),
+                     amf::Filling::direct());
     const amf::List rooms(20'000, amf::toValue(full));
     for (const Value& after : {Value(), Value("T"), Value::map({{"rmno", "0101"}})}) {
         SCOPED_TRACE(written(after).toHex().toStdString());
@@ -289,27 +291,12 @@ TEST_F(StraightRead, ALargeBoardIsReadWhateverFollowsItsRooms)
             QByteArray::fromHex("0003 0000 0001 0000 0000 00000001 11")
             + written(amf::Value::object(amf::classAlias<RealTimeRoomStaPag>,
                                          {{"rtrs", Value::collection(std::move(items))}}));
-        std::array<qint64, 2> weighed{};
         for (const auto records : {amf::Reader::Records::Typed, amf::Reader::Records::Generic}) {
-            const auto packet = Packet::decode(bytes, records, weighed[std::size_t(records)]);
+            const auto packet = Packet::decode(bytes, records);
             ASSERT_TRUE(packet.has_value());
             EXPECT_EQ(amf::toRecord<RealTimeRoomStaPag>(packet->bodies.at(0).value)->rooms().size(), 20'000);
         }
-        EXPECT_EQ(weighed[0], weighed[1]);
     }
-}
-
-TEST(ReaderWeight, ARecordWeighsAtLeastItsSize)
-{
-    amf::Reader reader(QByteArrayView{});
-    const auto weighed = [&reader] { return reader.bytesWeighed() / 32; };
-    amf::Reader::Slot slot(reader, 10);
-    const qint64 opened = weighed();
-    slot.weighAtLeast(32 * (opened - 1));
-    EXPECT_EQ(weighed(), opened);
-    slot.weighAtLeast(qsizetype(32) * 100);
-    EXPECT_EQ(weighed(), 100);
-    slot.close(Value());
 }
 
 // Some servers send every id as an integer: a board of such rooms keeps its records and no member beside

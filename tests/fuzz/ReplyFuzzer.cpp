@@ -1,29 +1,14 @@
 #include "Fuzzer.h"
-#include "HeapWatch.h"
 #include "business/RpcClassAliasManager.h"
-#include "dto/LoginAppDto.h"
-#include "dto/RealTimeRoomStaPag.h"
-#include "dto/RoomCheckQueryDto.h"
-#include "dto/RoomStaQueryDto.h"
-#include "dto/RoomToopTip.h"
-#include "dto/UserDto.h"
-#include "entity/Account.h"
-#include "entity/AccountArticle.h"
-#include "entity/CodeArticle.h"
-#include "entity/CodeTransaction.h"
-#include "entity/RepairBase.h"
-#include "entity/RoomCheck.h"
-#include "entity/RoomStaClass.h"
-#include "entity/SysOption.h"
 #include "models/MessageItem.h"
-#include "platform/amf/Packet.h"
 #include "platform/remoting/Channel.h"
 #include "platform/remoting/Fault.h"
+#include "property/RegisteredRecords.h"
+#include "property/ReplyProperty.h"
 #include "support/CraftedReplies.h"
 #include "util/DateUtils.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 
@@ -32,83 +17,11 @@
 
 namespace {
 
-/// Every class that a reply may bring as a record.
-template <typename... Records>
-struct RecordTypes {
-    static constexpr std::size_t count = sizeof...(Records);
-};
-using Registered =
-    RecordTypes<LoginAppDto, UserDto, App, HotelGroup, WorkStation, User, Hotel, SysOption, RoomStaClass,
-                RoomStaQueryDto, RealTimeRoomStaPag, RealTimeRoomSta, CodeArticle, RoomToopTip, RepairBase,
-                Account, CodeTransaction, AccountArticle, RoomCheck, RoomCheckQueryDto>;
-
 template <typename... Records>
 void readAs(const amf::Value& result)
 {
     (amf::toRecord<Records>(result), ...);
     (amf::toRecords<Records>(result), ...);
-}
-
-/// Records read straight from the bytes are those that a tree of values would fill, to the bit: a price of -0
-/// charged as 0 is as wrong as any other.
-template <typename... Records>
-void compareAs(const amf::Value& typed, const amf::Value& generic)
-{
-    const auto same = [](const auto& one, const auto& other) {
-        return amf::toValue(one).isIdentical(amf::toValue(other));
-    };
-    require((same(amf::toRecord<Records>(typed), amf::toRecord<Records>(generic)) && ...),
-            "a record is the same read either way");
-    require((same(amf::toRecords<Records>(typed), amf::toRecords<Records>(generic)) && ...),
-            "a list of records is the same read either way");
-}
-
-template <typename... Records>
-void compareAll(const amf::Value& typed, const amf::Value& generic, RecordTypes<Records...>)
-{
-    compareAs<Records...>(typed, generic);
-}
-
-/// The most that a decode may take on this build, with the sanitizers watching every access: a linear
-/// reader stays well under it on any input, and one that reads anything twice for each reference, or
-/// compares each member with all the others, passes it within a few hundred kilobytes.
-constexpr qint64 nanosecondsPerByte = 1000;
-constexpr qint64 nanosecondsAtLeast = 50'000'000;
-
-/// Decodes the reply, and holds the reading to what it weighed: the heap never held more for it than the
-/// reader's factor allows, whatever the bytes, and the time grew with the bytes and the weight alone.
-std::optional<amf::Packet> decode(const QByteArray& input, amf::Reader::Records records, qint64& weighed)
-{
-    std::optional<amf::Packet> packet;
-    QElapsedTimer timer;
-    timer.start();
-    const std::size_t peak =
-        HeapWatch::peakDuring([&] { packet = amf::Packet::decode(input, records, weighed); });
-    const qint64 spent = timer.nsecsElapsed();
-    if (qint64(peak) > amf::Reader::peakFactor * weighed + amf::Reader::fixedBytes)
-        qFatal("broken: a decode holds no more of the heap than its weight allows (%s: %lld bytes held, %lld "
-               "weighed)",
-               records == amf::Reader::Records::Typed ? "typed" : "generic", qint64(peak), weighed);
-    const qint64 units = input.size() + weighed / amf::Reader::bytesPerWeight;
-    require(spent <= nanosecondsPerByte * units + nanosecondsAtLeast, "a decode takes time by its bytes");
-    return packet;
-}
-
-void compare(const std::optional<amf::Packet>& typed, qint64 typedWeight, const QByteArray& input)
-{
-    qint64 genericWeight = 0;
-    const auto generic = decode(input, amf::Reader::Records::Generic, genericWeight);
-    require(typed.has_value() == generic.has_value(), "the bytes are a packet either way");
-    require(typedWeight == genericWeight, "the bytes weigh the same either way");
-    if (!typed)
-        return;
-    require(typed->bodies.size() == generic->bodies.size(), "as many bodies either way");
-    for (std::size_t body = 0; body < typed->bodies.size(); ++body) {
-        const amf::Value& value = typed->bodies[body].value;
-        require(value.isIdentical(generic->bodies[body].value), "a body is the same value either way");
-        compareAll(value["body"], generic->bodies[body].value["body"], Registered());
-    }
-    require(typed->encode() == generic->encode(), "a packet writes the same either way");
 }
 
 void readAsRows(const Rows& rows)
@@ -149,11 +62,11 @@ R sampleOf(const amf::List& others)
     R record;
     for (const auto& field : amf::Schema<R>::instance().fields) {
         if (inLine.contains(field.kind)) {
-            field.assign(record, inLine.at(field.kind));
+            field.assign(record, inLine.at(field.kind), amf::Filling::direct());
             continue;
         }
         const auto fits = [&](const amf::Value& sample) {
-            field.assign(record, sample);
+            field.assign(record, sample, amf::Filling::direct());
             return field.value(record) == sample;
         };
         require(std::ranges::any_of(others, fits), "every field takes a sample");
@@ -210,9 +123,10 @@ void writeSeeds(const QString& folder, RecordTypes<Records...>)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     RpcClassAliasManager::init();
-    require(amf::registeredRecords().size() == Registered::count, "the fuzzer knows every registered class");
+    require(amf::registeredRecords().size() == RegisteredRecords::count,
+            "the fuzzer knows every registered class");
     if (const QString folder = qEnvironmentVariable("TAVLO_SEEDS"); !folder.isEmpty()) {
-        writeSeeds(folder, Registered());
+        writeSeeds(folder, RegisteredRecords());
         require(crafted::writeSeeds(folder), "the crafted replies are written");
     }
     return 0;
@@ -222,9 +136,9 @@ void fuzz(const QByteArray& input)
 {
     static const SystemClock clock;
 
-    qint64 weighed = 0;
-    const auto packet = decode(input, amf::Reader::Records::Typed, weighed);
-    compare(packet, weighed, input);
+    if (const auto promise = property::brokenPromiseInTime(input))
+        qFatal("broken: %s", promise->c_str());
+    const auto packet = amf::Packet::decode(input);
     if (!packet || packet->bodies.empty())
         return;
 

@@ -18,13 +18,15 @@ template <typename R>
 concept Record = std::is_same_v<typename R::Self, R>;
 
 template <Record R>
-std::optional<R> toRecord(const Value& value);
+std::optional<R> toRecord(const Value& value, Filling& filling = Filling::direct());
 template <Record R>
-QList<R> toRecords(const Value& list);
+QList<R> toRecords(const Value& list, Filling& filling = Filling::direct());
 template <Record R>
 Value toValue(const R& record);
+template <Record R>
+qsizetype ownedBytes(const R& record);
 
-inline void assign(Text& field, const Value& value)
+inline void assign(Text& field, const Value& value, Filling& = Filling::direct())
 {
     if (const QString* text = value.text())
         field = *text;
@@ -34,43 +36,52 @@ inline void assign(Text& field, const Value& value)
         field = std::move(converted);
 }
 
-inline void assign(double& field, const Value& value)
+/// A number, or a text that reads as one.
+inline double numberOf(const Value& value, Filling& filling)
 {
-    if (const double number = value.toNumber(); !std::isnan(number) || value.kind() == Value::Kind::Number)
+    const QString* text = value.text();
+    return text ? filling.number(*text) : value.toNumber();
+}
+
+inline void assign(double& field, const Value& value, Filling& filling = Filling::direct())
+{
+    if (const double number = numberOf(value, filling);
+        !std::isnan(number) || value.kind() == Value::Kind::Number)
         field = number;
 }
 
-inline void assign(int& field, const Value& value)
+inline void assign(int& field, const Value& value, Filling& filling = Filling::direct())
 {
-    field = numbers::toInt(value.toNumber());
+    field = numbers::toInt(numberOf(value, filling));
 }
 
-inline void assign(QDateTime& field, const Value& value)
+inline void assign(QDateTime& field, const Value& value, Filling& filling = Filling::direct())
 {
-    field = value.toDateTime();
+    const QString* text = value.text();
+    field = text ? filling.date(*text) : value.toDateTime();
 }
 
-inline void assign(std::optional<QByteArray>& field, const Value& value)
+inline void assign(std::optional<QByteArray>& field, const Value& value, Filling& = Filling::direct())
 {
     field = value.toBytes();
 }
 
-inline void assign(Rows& field, const Value& value)
+inline void assign(Rows& field, const Value& value, Filling& = Filling::direct())
 {
     field = value.items();
 }
 
 template <Record R>
-void assign(std::optional<R>& field, const Value& value)
+void assign(std::optional<R>& field, const Value& value, Filling& filling = Filling::direct())
 {
-    field = toRecord<R>(value);
+    field = toRecord<R>(value, filling);
 }
 
 template <Record R>
-void assign(std::optional<QList<R>>& field, const Value& value)
+void assign(std::optional<QList<R>>& field, const Value& value, Filling& filling = Filling::direct())
 {
     if (value.isList())
-        field = toRecords<R>(value);
+        field = toRecords<R>(value, filling);
 }
 
 inline Value toValue(Value value)
@@ -104,21 +115,72 @@ Value toValue(const std::optional<T>& content)
     return content ? toValue(*content) : Value();
 }
 
+// What a field holds on the heap that nothing else shares: the blocks that were made for it, which a reading
+// charges once the field is filled.
+
+template <typename T>
+requires std::is_trivially_destructible_v<T>
+constexpr qsizetype ownedBytes(const T&)
+{
+    return 0;
+}
+
+inline qsizetype ownedBytes(const Text& field)
+{
+    return field.str().isDetached() ? Reader::textAllocation(field.str()) : 0;
+}
+
+/// A date of the wire is held in UTC, within the date itself.
+inline qsizetype ownedBytes(const QDateTime&)
+{
+    return 0;
+}
+
+inline qsizetype ownedBytes(const std::optional<QByteArray>& field)
+{
+    return field && field->isDetached() ? Reader::bytesAllocation(*field) : 0;
+}
+
+inline qsizetype ownedBytes(const Rows& field)
+{
+    return field.capacity() > 0 ? Reader::roomAllocation<Rows>(qsizetype(field.capacity())) : 0;
+}
+
+template <Record R>
+qsizetype ownedBytes(const std::optional<R>& field)
+{
+    return field ? ownedBytes(*field) : 0;
+}
+
+template <Record R>
+qsizetype ownedBytes(const std::optional<QList<R>>& field)
+{
+    if (!field || !field->isDetached() || field->capacity() == 0)
+        return 0;
+    qsizetype bytes = Reader::roomAllocation<QList<R>>(field->capacity());
+    for (const R& record : *field)
+        bytes += ownedBytes(record);
+    return bytes;
+}
+
+/// Whether the field gives the value back as it came, to the bit.
+template <typename T>
+bool givesBack(const T& field, const Value& value)
+{
+    return toValue(field).isIdentical(value);
+}
+
+/// The same, without a copy of the rows.
+inline bool givesBack(const Rows& field, const Value& value)
+{
+    return value.kind() == Value::Kind::Collection
+           && std::ranges::equal(field, value.items(),
+                                 [](const Value& one, const Value& other) { return one.isIdentical(other); });
+}
+
 struct Remains;
-struct KeptList;
 /// By record of a list, in their order, for only those records that hold anything beside their fields.
 using KeptRecords = std::vector<std::pair<qsizetype, Remains>>;
-
-/// What a record read from the bytes keeps of a member that its field would not give back as it came: the
-/// member itself, or for a list read into records what the list holds beside its records. Small, since a
-/// record may keep many: no more than two values that it stands for.
-struct Kept {
-    Value value;
-    std::shared_ptr<const KeptList> list;
-};
-
-/// By member, in their order.
-using KeptMembers = std::vector<std::pair<int, Kept>>;
 
 /// What a record read from the bytes holds beside its fields, so that its members come back as they came:
 /// the members that its fields would not give back, and which numbers came as integers, as some servers
@@ -132,6 +194,14 @@ struct Remains {
     bool isEmpty() const { return kept.empty() && integers == 0; }
     bool cameAsInteger(int member) const { return member < integerBits && (integers >> member & 1) != 0; }
 };
+
+/// What the kept members of a record take beside it.
+inline qsizetype ownedBytes(const Remains& remains)
+{
+    return remains.kept.capacity() > 0
+               ? Reader::roomAllocation<KeptMembers>(qsizetype(remains.kept.capacity()))
+               : 0;
+}
 
 /// An item of a list read into records that the records alone would not give back: an item that is no such
 /// record, or a record under another class, in its place among the items.
@@ -162,23 +232,22 @@ enum class Came : quint8 {
 };
 
 /// What the record at `index` holds, from records in the order of their indexes.
-inline const Remains& remainsOf(const KeptRecords* records, qsizetype index)
+inline const Remains& remainsOf(const KeptRecords& records, qsizetype index)
 {
     static const Remains nothing;
-    if (!records)
-        return nothing;
-    const auto found = std::lower_bound(records->begin(), records->end(), index,
+    const auto found = std::lower_bound(records.begin(), records.end(), index,
                                         [](const auto& record, qsizetype at) { return record.first < at; });
-    return found != records->end() && found->first == index ? found->second : nothing;
+    return found != records.end() && found->first == index ? found->second : nothing;
 }
 
 /// Reads a member after its marker, as a value, into its field, and keeps it unless the field gives it back
 /// to the bit.
 template <typename T>
-Came assignConverted(Value value, T& field, Kept& kept)
+Came assignConverted(Value value, T& field, Kept& kept, Reader& reader)
 {
-    assign(field, value);
-    if (toValue(field).isIdentical(value))
+    assign(field, value, reader);
+    reader.charge(ownedBytes(field));
+    if (givesBack(field, value))
         return Came::AsField;
     kept.value = std::move(value);
     return Came::Kept;
@@ -187,7 +256,7 @@ Came assignConverted(Value value, T& field, Kept& kept)
 template <typename T>
 Q_NEVER_INLINE Came readConverted(Reader& reader, quint8 marker, T& field, Kept& kept)
 {
-    return assignConverted(reader.readValue(marker), field, kept);
+    return assignConverted(reader.readValue(marker), field, kept, reader);
 }
 
 /// A number that came as a text, which its field never gives back as it came.
@@ -244,11 +313,17 @@ inline Came readMember(Reader& reader, quint8 marker, int& field, Kept& kept)
 
 inline Came readMember(Reader& reader, quint8 marker, QDateTime& field, Kept& kept)
 {
+    if (marker == quint8(format::Marker::String)) {
+        const auto [text, date] = reader.readDateText();
+        field = date;
+        kept.value = text;
+        return Came::Kept;
+    }
     if (marker != quint8(format::Marker::Date))
         return readConverted(reader, marker, field, kept);
     const quint32 header = reader.readU29();
     if (!(header & format::inlineObject))
-        return assignConverted(reader.readReference(header), field, kept);
+        return assignConverted(reader.readReference(header), field, kept, reader);
     Reader::Slot slot(reader);
     const double epochMilliseconds = reader.readBigEndian<double>();
     slot.closeDate(epochMilliseconds);
@@ -270,7 +345,8 @@ template <Record R>
 Came readMember(Reader& reader, quint8 marker, std::optional<R>& field, Kept& kept)
 {
     kept.value = reader.readValue(marker);
-    field = toRecord<R>(kept.value);
+    field = toRecord<R>(kept.value, reader);
+    reader.charge(ownedBytes(field));
     return Came::Kept;
 }
 

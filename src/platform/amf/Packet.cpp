@@ -48,17 +48,17 @@ void writeEntryValue(Writer& packet, const Value& value)
 
 std::optional<Packet> Packet::decode(QByteArrayView bytes, Reader::Records records)
 {
-    qint64 bytesWeighed = 0;
-    return decode(bytes, records, bytesWeighed);
+    return read(bytes, records).packet;
 }
 
-std::optional<Packet> Packet::decode(QByteArrayView bytes, Reader::Records records, qint64& bytesWeighed)
+Packet::Reading Packet::read(QByteArrayView bytes, Reader::Records records)
 {
     Reader reader(bytes, records);
+    Reading reading;
     try {
         if (reader.readBigEndian<quint16>() > version)
-            return std::nullopt;
-        Packet packet;
+            throw DecodeError("unknown version");
+        Packet& packet = reading.packet.emplace();
         for (auto count = reader.readBigEndian<quint16>(); count > 0; --count) {
             reader.append(packet.headers, Header{reader.readShortText(), reader.readBigEndian<quint8>() != 0,
                                                  readEntryValue(reader)});
@@ -66,12 +66,12 @@ std::optional<Packet> Packet::decode(QByteArrayView bytes, Reader::Records recor
         for (auto count = reader.readBigEndian<quint16>(); count > 0; --count)
             reader.append(packet.bodies,
                           Body{reader.readShortText(), reader.readShortText(), readEntryValue(reader)});
-        bytesWeighed = reader.bytesWeighed();
-        return packet;
-    } catch (const DecodeError&) {
-        bytesWeighed = reader.bytesWeighed();
-        return std::nullopt;
+    } catch (const DecodeError& error) {
+        reading.packet.reset();
+        reading.refusal = error.what();
     }
+    reading.tally = reader.tally();
+    return reading;
 }
 
 QByteArray Packet::encode() const

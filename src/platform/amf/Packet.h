@@ -24,9 +24,16 @@ struct Packet {
     /// None when the bytes are not a sound packet.
     static std::optional<Packet> decode(QByteArrayView bytes,
                                         Reader::Records records = Reader::Records::Typed);
-    /// The same, telling what the reading weighed, in bytes, sound or not.
-    static std::optional<Packet> decode(QByteArrayView bytes, Reader::Records records, qint64& bytesWeighed);
+    struct Reading;
+    static Reading read(QByteArrayView bytes, Reader::Records records);
     QByteArray encode() const;
+};
+
+/// A decode, sound or not, with what it allocated and weighed, and why it refused the bytes if it did.
+struct Packet::Reading {
+    std::optional<Packet> packet;
+    Reader::Tally tally;
+    std::string refusal;
 };
 
 } // namespace amf

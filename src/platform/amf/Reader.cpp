@@ -3,6 +3,7 @@
 #include "Format.h"
 
 #include <QHash>
+#include <QStringDecoder>
 
 #include <array>
 #include <mutex>
@@ -23,12 +24,13 @@ QString singleLetter(char letter)
             all[code][0] = char16_t(code);
         return all;
     }();
-    return QString::fromRawData(letters[std::size_t(letter)].data(), 1);
+    return QString::fromRawData(letters[std::size_t(quint8(letter))].data(), 1);
 }
 
 struct Registry {
     std::mutex mutex;
     QHash<QString, const RecordKind*> kinds;
+    qsizetype longestName = 0;
 };
 
 Registry& registry()
@@ -41,10 +43,27 @@ const RecordKind* registeredKind(const QString& className)
 {
     Registry& records = registry();
     const std::lock_guard lock(records.mutex);
-    return records.kinds.value(className);
+    // A name longer than all of them is none of them, however often a reply names its class.
+    return className.size() > records.longestName ? nullptr : records.kinds.value(className);
+}
+
+/// Whether two lists of names are the same texts, which costs nothing for their length.
+bool sameTexts(const QStringList& one, const QStringList& other)
+{
+    return one.size() == other.size()
+           && std::equal(one.begin(), one.end(), other.begin(), [](const QString& a, const QString& b) {
+                  return a.constData() == b.constData() && a.size() == b.size();
+              });
 }
 
 } // namespace
+
+Filling& Filling::direct()
+{
+    struct Direct final : Filling {};
+    static Direct direct;
+    return direct;
+}
 
 void registerRecord(const QString& previousName, const QString& className, const RecordKind& kind)
 {
@@ -54,6 +73,9 @@ void registerRecord(const QString& previousName, const QString& className, const
         records.kinds.remove(previousName);
     if (!className.isEmpty())
         records.kinds.insert(className, &kind);
+    records.longestName = 0;
+    for (auto name = records.kinds.keyBegin(); name != records.kinds.keyEnd(); ++name)
+        records.longestName = std::max(records.longestName, name->size());
 }
 
 std::vector<std::pair<QString, const RecordKind*>> registeredRecords()
@@ -73,16 +95,24 @@ QString decodeText(QByteArrayView bytes)
     if (!bytes.contains('\xED'))
         return QString::fromUtf8(bytes);
 
-    QString text;
+    // Into one block as long as the bytes, as a text without surrogates takes: each run between them is
+    // decoded in place.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* const first = text.data();
+    QChar* next = first;
     qsizetype start = 0;
     for (qsizetype i = 0; i + 2 < bytes.size(); ++i) {
         if (quint8(bytes[i]) != 0xED || (bytes[i + 1] & 0xE0) != 0xA0 || (bytes[i + 2] & 0xC0) != 0x80)
             continue;
-        text += QString::fromUtf8(bytes.sliced(start, i - start));
-        text += QChar(0xD000 | (bytes[i + 1] & 0x3F) << 6 | (bytes[i + 2] & 0x3F));
+        next = utf8.appendToBuffer(next, bytes.sliced(start, i - start));
+        *next++ = QChar(0xD000 | (bytes[i + 1] & 0x3F) << 6 | (bytes[i + 2] & 0x3F));
         start = i + 3;
     }
-    return start == 0 ? QString::fromUtf8(bytes) : text + QString::fromUtf8(bytes.sliced(start));
+    next = utf8.appendToBuffer(next, bytes.sliced(start));
+    text.truncate(next - first);
+    return text;
 }
 
 Reader::Reader(QByteArrayView bytes, Records records)
@@ -106,23 +136,22 @@ void Reader::tooDeep()
     throw DecodeError("nested too deeply");
 }
 
-QString Reader::readShortText()
+QString Reader::readText(qsizetype size)
 {
-    QString text = decodeText(take(readBigEndian<quint16>()));
-    weighText(text);
+    QString text = decodeText(take(size));
+    charge(textAllocation(text));
     return text;
 }
 
-void Reader::weighText(const QString& text)
+QString Reader::readShortText()
 {
-    // Static data, such as a single letter, allocates nothing.
-    if (text.capacity() > 0)
-        weigh(allocation(qsizetype(sizeof(QArrayData)) + (text.capacity() + 1) * qsizetype(sizeof(QChar))));
+    return readText(readBigEndian<quint16>());
 }
 
 Value Reader::readEnvelopeValue()
 {
     m_strings.clear();
+    m_longTexts.clear();
     m_classes.clear();
     m_referables.clear();
     m_values.clear();
@@ -132,7 +161,6 @@ Value Reader::readEnvelopeValue()
 
 Value Reader::readAmf0Value(bool mayBeArray)
 {
-    spend(1);
     switch (Amf0Marker(readBigEndian<quint8>())) {
     case Amf0Marker::Number:
         return readBigEndian<double>();
@@ -154,7 +182,7 @@ Value Reader::readAmf0Value(bool mayBeArray)
         reserve(items, count);
         while (qsizetype(items.size()) < count)
             items.push_back(readAmf0Value(false));
-        return Value::array(std::move(items));
+        return listValue(std::move(items));
     }
     }
     throw DecodeError("unknown kind of envelope value");
@@ -162,22 +190,80 @@ Value Reader::readAmf0Value(bool mayBeArray)
 
 const QString& Reader::readInlineString(quint32 size)
 {
-    append(m_strings, TextEntry{decodeText(take(size)), std::nullopt});
+    appendToTable(m_strings, TextEntry{readText(size)});
     const QString& text = m_strings.back().text;
-    weighText(text);
+    if (text.size() >= longText) {
+        const std::size_t buckets = m_longTexts.bucket_count();
+        chargeTable(allocation(sizeof(void*) + sizeof(decltype(m_longTexts)::value_type))); // its node
+        m_longTexts.emplace(text.constData(), quint32(m_strings.size() - 1));
+        if (m_longTexts.bucket_count() != buckets)
+            chargeTable(allocation(qsizetype(m_longTexts.bucket_count() * sizeof(void*))));
+    }
     return text;
 }
 
-std::pair<const QString&, double> Reader::readNumberText()
+Reader::TextEntry* Reader::entryOf(const QString& text)
+{
+    if (text.size() < longText)
+        return nullptr;
+    const auto found = m_longTexts.find(text.constData());
+    if (found == m_longTexts.end())
+        return nullptr;
+    TextEntry& entry = m_strings[found->second];
+    return entry.text.size() == text.size() ? &entry : nullptr;
+}
+
+double Reader::numberOf(TextEntry& entry)
+{
+    if (!(entry.read & TextEntry::AsNumber)) {
+        entry.number = numbers::fromText(entry.text);
+        entry.read |= TextEntry::AsNumber;
+    }
+    return entry.number;
+}
+
+QDateTime Reader::dateOf(TextEntry& entry)
+{
+    if (!(entry.read & TextEntry::AsDate)) {
+        const QDateTime date = Value::dateTimeOfText(entry.text);
+        entry.date = date.isValid() ? date.toMSecsSinceEpoch() : 0;
+        entry.read |= TextEntry::AsDate | (date.isValid() ? TextEntry::AsValidDate : 0);
+    }
+    return entry.read & TextEntry::AsValidDate ? QDateTime::fromMSecsSinceEpoch(entry.date, Qt::UTC)
+                                               : QDateTime();
+}
+
+double Reader::number(const QString& text)
+{
+    TextEntry* entry = entryOf(text);
+    return entry ? numberOf(*entry) : numbers::fromText(text);
+}
+
+QDateTime Reader::date(const QString& text)
+{
+    TextEntry* entry = entryOf(text);
+    return entry ? dateOf(*entry) : Value::dateTimeOfText(text);
+}
+
+Reader::TextEntry* Reader::readEntry()
 {
     const quint32 header = readU29();
-    const QString& text = readString(header);
+    readString(header);
     if (header == inlineText)
-        return {text, numbers::NaN};
-    TextEntry& entry = header & inlineText ? m_strings.back() : m_strings[header >> 1];
-    if (!entry.number)
-        entry.number = numbers::fromText(entry.text);
-    return {entry.text, *entry.number};
+        return nullptr;
+    return header & inlineText ? &m_strings.back() : &m_strings[header >> 1];
+}
+
+std::pair<QString, double> Reader::readNumberText()
+{
+    TextEntry* entry = readEntry();
+    return entry ? std::pair(entry->text, numberOf(*entry)) : std::pair(m_emptyText, numbers::NaN);
+}
+
+std::pair<QString, QDateTime> Reader::readDateText()
+{
+    TextEntry* entry = readEntry();
+    return entry ? std::pair(entry->text, dateOf(*entry)) : std::pair(m_emptyText, QDateTime());
 }
 
 void Reader::referenceToNothing()
@@ -192,13 +278,25 @@ public:
 
     Value close(Reader::Slot& array, Reader::Slot* collection) override
     {
-        Value items = array.close(Value::array(std::move(m_items)));
+        Value items = array.close(array.reader().listValue(std::move(m_items)));
         return collection ? collection->close(Value::collectionOf(items)) : items;
     }
 
 private:
     List m_items;
 };
+
+Value Reader::listValue(List items)
+{
+    charge(sharedAllocation(sizeof(List)));
+    return Value::array(std::move(items));
+}
+
+Value Reader::objectValue(std::shared_ptr<const Traits> traits, List values)
+{
+    charge(sharedAllocation(Value::objectBytes));
+    return Value::object(std::move(traits), std::move(values));
+}
 
 Value Reader::readValue()
 {
@@ -258,11 +356,11 @@ Value Reader::readReference(quint32 header)
     }
     // Made once, at the first reference to what was read straight into records, and shared from then on.
     const Value recalled = earlier.held == Referable::Held::Record
-                               ? earlier.recall->recallRecord(earlier.item)
-                               : earlier.recall->recallList(earlier.form);
+                               ? earlier.recall->recallRecord(*this, earlier.item)
+                               : earlier.recall->recallList(*this, earlier.form);
+    appendToTable(m_values, recalled);
     earlier.held = Referable::Held::Value;
-    earlier.item = qint32(m_values.size());
-    m_values.push_back(recalled);
+    earlier.item = qint32(m_values.size() - 1);
     return recalled;
 }
 
@@ -270,33 +368,24 @@ Value Reader::readReferable(quint8 marker, quint32 header, Items& items)
 {
     if (!(header & inlineObject))
         return readReference(header);
+    Slot slot(*this);
     switch (Marker(marker)) {
     case Marker::Date: {
-        Slot slot(*this);
         const double epochMilliseconds = readBigEndian<double>();
         slot.closeDate(epochMilliseconds);
         return Value::date(epochMilliseconds);
     }
-    case Marker::Array: {
-        Slot slot(*this, listWeight);
+    case Marker::Array:
         return readArray(slot, header >> 1, items);
-    }
-    case Marker::Object: {
-        Slot slot(*this, objectWeight);
+    case Marker::Object:
         return readObject(slot, readObjectClass(header), items);
-    }
     case Marker::ByteArray: {
-        Slot slot(*this);
-        const QByteArrayView bytes = take(header >> 1);
-        weigh(allocation(qsizetype(sizeof(QArrayData)) + bytes.size() + 1));
-        return slot.close(Value::bytes(bytes.toByteArray()));
+        QByteArray bytes = take(header >> 1).toByteArray();
+        charge(bytesAllocation(bytes));
+        return slot.close(Value::bytes(std::move(bytes)));
     }
-    default: {
-        Slot slot(*this);
-        QString text = decodeText(take(header >> 1));
-        weighText(text);
-        return slot.close(Value(std::move(text)));
-    }
+    default:
+        return slot.close(Value(readText(header >> 1)));
     }
 }
 
@@ -306,7 +395,8 @@ Reader::Referable& Reader::Slot::closed()
     m_closed = true;
     --m_reader.m_depth;
     Referable& referable = m_reader.m_referables[m_index];
-    referable.weight = qint32(m_reader.m_weight - m_weightBefore);
+    referable.weight =
+        qint32(m_reader.m_weightBytes - m_weightBefore - (m_reader.m_tableBytes - m_tablesBefore));
     referable.height = quint8(m_reader.m_deepest - m_reader.m_depth);
     m_reader.reach(m_deepestBefore);
     return referable;
@@ -314,11 +404,10 @@ Reader::Referable& Reader::Slot::closed()
 
 Value Reader::Slot::close(Value value)
 {
-    const auto item = qint32(m_reader.m_values.size());
-    m_reader.m_values.push_back(value);
     Referable& referable = closed();
+    m_reader.appendToTable(m_reader.m_values, value);
     referable.held = Referable::Held::Value;
-    referable.item = item;
+    referable.item = qint32(m_reader.m_values.size() - 1);
     return value;
 }
 
@@ -355,7 +444,8 @@ void Reader::readNamedValues(QStringList& names, List& values, QString name)
 
 void Reader::readValues(List& values, quint32 count)
 {
-    values.reserve(values.size() + count); // weighed when the values were expected
+    expectItems(count);
+    reserve(values, qsizetype(values.size()) + count);
     for (quint32 read = 0; read < count; ++read)
         values.push_back(readValue());
 }
@@ -370,7 +460,7 @@ Value Reader::readArray(Slot& slot, quint32 count, Items& items)
 
 Value Reader::readItems(Slot& slot, quint32 count, Items& items)
 {
-    expectValues(count);
+    expectItems(count);
     items.read(*this, count);
     return items.close(slot, nullptr);
 }
@@ -382,44 +472,44 @@ Value Reader::readMap(Slot& slot, quint32 count, QString firstName)
     Traits named;
     List values;
     readNamedValues(named.names, values, std::move(firstName));
-    expectValues(count);
-    spend(objectWeight);
-    weigh(sharedAllocation(sizeof(Traits)));
     readValues(values, count);
     reserve(named.names, qsizetype(values.size()));
     for (quint32 i = 0; i < count; ++i) {
-        named.names.append(QString::number(i));
-        weighText(named.names.back());
+        QString index = QString::number(i);
+        charge(textAllocation(index));
+        named.names.append(std::move(index));
     }
-    return slot.close(Value::object(std::make_shared<const Traits>(std::move(named)), std::move(values)));
+    charge(sharedAllocation(sizeof(Traits)));
+    return slot.close(objectValue(std::make_shared<const Traits>(std::move(named)), std::move(values)));
 }
 
 const Reader::Class& Reader::readClass(quint32 header)
 {
+    const qint64 weightBefore = m_weightBytes;
+    const qint64 tablesBefore = m_tableBytes;
     Traits traits{readString(), {}};
     const quint32 count = header & externalizable ? 0 : header >> 4;
     expectItems(count);
     reserve(traits.names, count);
     for (quint32 i = 0; i < count; ++i)
         traits.names.append(readString());
-    weigh(sizeof(Class) + sharedAllocation(sizeof(Traits)));
-    Class& type = m_classes.emplace_back(Class{std::make_shared<const Traits>(std::move(traits)),
-                                               (header & externalizable) != 0, (header & dynamic) != 0});
-    const QString& name = type.traits->className;
-    const RecordKind* kind = type.isExternalizable || name.isEmpty() ? nullptr : registeredKind(name);
-    if (!kind)
-        return type;
-    type.recordBytes = kind->recordBytes();
-    if (type.isDynamic)
-        return type;
-    // Weighed either way, so that both weigh the class alike.
-    weigh(sharedAllocation(sizeof(Plan)) + allocation(count * qsizetype(sizeof(Landing))));
-    if (m_records == Records::Typed) {
-        if (auto landings = kind->landings(type.traits->names))
-            type.plan =
-                std::make_shared<const Plan>(Plan{type.traits, kind, std::move(*landings), type.recordBytes});
+    charge(sharedAllocation(sizeof(Traits)) + allocation(sizeof(Class)));
+    auto type = std::make_unique<Class>(Class{std::make_shared<const Traits>(std::move(traits)),
+                                              (header & externalizable) != 0, (header & dynamic) != 0});
+    const QString& name = type->traits->className;
+    const RecordKind* kind =
+        type->isExternalizable || type->isDynamic || m_records == Records::Generic || name.isEmpty()
+            ? nullptr
+            : registeredKind(name);
+    if (auto landings = kind ? kind->landings(type->traits->names) : std::nullopt) {
+        charge(sharedAllocation(sizeof(Plan))
+               + allocation(qsizetype(landings->capacity() * sizeof(Landing))));
+        type->plan = std::make_shared<const Plan>(Plan{type->traits, kind, std::move(*landings)});
     }
-    return type;
+    append(m_classes, std::move(type));
+    // The table of classes, its names included, belongs to no value.
+    m_tableBytes = tablesBefore + (m_weightBytes - weightBefore);
+    return *m_classes.back();
 }
 
 Value Reader::readObject(Slot& slot, const Class& type, Items& items)
@@ -429,25 +519,26 @@ Value Reader::readObject(Slot& slot, const Class& type, Items& items)
     if (type.isExternalizable)
         return readExternal(slot, type.traits->className, items);
 
-    const auto count = quint32(type.traits->names.size());
-    expectValues(count);
     List values;
-    readValues(values, count);
-    if (type.isDynamic) {
-        weigh(sharedAllocation(sizeof(Traits)));
-        auto own = std::make_shared<Traits>(*type.traits);
-        readNamedValues(own->names, values, readString());
-        if (!type.lastDynamic || type.lastDynamic->names != own->names)
-            type.lastDynamic = std::move(own);
-    }
-    slot.weighAtLeast(type.recordBytes);
-    return slot.close(Value::object(type.isDynamic ? type.lastDynamic : type.traits, std::move(values)));
+    readValues(values, quint32(type.traits->names.size()));
+    std::shared_ptr<const Traits> traits = type.isDynamic ? dynamicNames(type, values) : type.traits;
+    return slot.close(objectValue(std::move(traits), std::move(values)));
 }
 
 Value Reader::readObject(Slot& slot, const Class& type)
 {
     Values items;
     return readObject(slot, type, items);
+}
+
+std::shared_ptr<const Traits> Reader::dynamicNames(const Class& type, List& values)
+{
+    charge(sharedAllocation(sizeof(Traits)));
+    auto own = std::make_shared<Traits>(*type.traits);
+    readNamedValues(own->names, values, readString());
+    if (!type.lastDynamic || !sameTexts(type.lastDynamic->names, own->names))
+        type.lastDynamic = std::move(own);
+    return type.lastDynamic;
 }
 
 /// A collection holds a list, whose items go where the collection's would; a proxy holds a map.
@@ -472,11 +563,11 @@ Value Reader::readCollection(Slot& slot, Items& items)
             throw DecodeError("collection of no list");
         return slot.close(Value::collectionOf(source));
     }
-    Slot array(*this, listWeight);
+    Slot array(*this);
     QStringList names;
     List named;
     readNamedValues(names, named, readString());
-    expectValues(header >> 1);
+    expectItems(header >> 1);
     items.read(*this, header >> 1);
     return items.close(array, &slot);
 }

@@ -6,9 +6,9 @@
 
 #include <QtEndian>
 
-#include <deque>
 #include <exception>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace amf {
 
@@ -18,9 +18,42 @@ class DecodeError : public std::runtime_error {
 
 class Reader;
 class RecordKind;
+struct KeptList;
 
 /// Hotel servers write a character beyond U+FFFF as two three-byte surrogates, which is not valid UTF-8.
 QString decodeText(QByteArrayView bytes);
+
+/// Where records are made of values: directly, or while a reply is read, which reads a long text as a number
+/// or a date once for all who refer to it (the digits of a price may run to megabytes, and a thousand members
+/// may refer to them), and charges the blocks that the records take.
+class Filling {
+public:
+    /// Reads each text anew, and charges nothing.
+    static Filling& direct();
+
+    virtual double number(const QString& text) { return numbers::fromText(text); }
+    virtual QDateTime date(const QString& text) { return Value::dateTimeOfText(text); }
+    /// A block of the heap that filling a record made, of `bytes` as the heap takes it.
+    virtual void charge(qsizetype bytes) { Q_UNUSED(bytes); }
+    /// Whether the blocks that it makes are charged at all.
+    virtual bool charges() const { return false; }
+
+protected:
+    Filling() = default;
+    Filling(const Filling&) = default;
+    Filling& operator=(const Filling&) = default;
+    ~Filling() = default;
+};
+
+/// What a record read from the bytes keeps of a member that its field would not give back as it came: the
+/// member itself, or for a list read into records what the list holds beside its records.
+struct Kept {
+    Value value;
+    std::shared_ptr<const KeptList> list;
+};
+
+/// By member, in their order.
+using KeptMembers = std::vector<std::pair<int, Kept>>;
 
 /// Where one member of a class on the wire lands in a record.
 struct Landing {
@@ -38,40 +71,42 @@ struct Plan {
     std::shared_ptr<const Traits> traits;
     const RecordKind* kind = nullptr;
     std::vector<Landing> members;
-    qsizetype recordBytes = 0; // of the kind
 };
 
 /// The two forms of a list on the wire: a plain array, and the collection object around one.
 enum class ListForm : quint8 { Array, Collection };
 
-/// The value of a list in its form.
-inline Value listIn(ListForm form, List items)
-{
-    return form == ListForm::Array ? Value::array(std::move(items)) : Value::collection(std::move(items));
-}
-
-/// Brings back a value that was read straight into records, for a later reference to it.
+/// Brings back a value that was read straight into records, for a later reference to it, and weighs what it
+/// makes in the reading.
 class Recall {
 public:
     virtual ~Recall() = default;
-    virtual Value recallRecord(qsizetype record) const = 0;
+    virtual Value recallRecord(Reader& reader, qsizetype record) const = 0;
     /// The list of all its items, records and others, in the form that it came in.
-    virtual Value recallList(ListForm form) const = 0;
+    virtual Value recallList(Reader& reader, ListForm form) const = 0;
 };
 
 /// Reads values from bytes that nobody vouches for. Whatever is cut short, cyclic, nested too deeply or would
-/// unfold beyond reason throws `DecodeError`.
+/// cost beyond reason throws `DecodeError`.
 ///
 /// Objects of a registered class become records as they are read; the public parts below are what a record's
 /// reading is made of, and each one keeps the limits of the whole.
-class Reader {
+///
+/// Two bytes of back reference can stand for a whole tree, so size on the wire says little about what a
+/// reply costs once it has become records and lines on a screen. A reading keeps two tallies, in bytes. Its
+/// heap is every block that it allocates, charged where it is allocated at the room that the block really
+/// takes, and never given back while it reads: so the heap never holds more for it than that, which the
+/// reply fuzzer checks on every input. Its weight is its heap, and for each reference the weight of what it
+/// refers to, as if that were written out again: what a screen or the writer may make of the reply. The
+/// reading stops once its weight passes `maxWeightBytes`.
+class Reader final : public Filling {
     /// Small plain data, so that a table of thousands grows by copying few bytes.
     struct Referable {
         enum class Held : quint8 { Nothing, Value, Date, Record, List }; // nothing while it is being read
         Held held = Held::Nothing;
         quint8 height = 0; // at most the depth limit
         ListForm form = ListForm::Array;
-        qint32 weight = 0; // at most the weight limit
+        qint32 weight = 0; // in bytes, at most the limit
         qint32 item = 0;   // the record of the recall, or in the values
         union {
             const Recall* recall = nullptr;
@@ -102,9 +137,6 @@ public:
         bool isDynamic = false;
         /// Set for a sealed class under a registered name, when records are read typed.
         std::shared_ptr<const Plan> plan;
-        /// For an object under a registered name, read either way: what its record costs, so that both ways
-        /// of reading weigh it alike and agree on what is too large.
-        qsizetype recordBytes = 0;
         /// The names of the last dynamic object of the class. A list's rows nearly always have the same ones,
         /// and a hotel keeps some lists by the thousand for its whole stay.
         mutable std::shared_ptr<const Traits> lastDynamic;
@@ -114,28 +146,26 @@ public:
     /// value, which then weighs what is read until it closes; whatever reads the value closes it, once.
     class Slot {
     public:
-        /// Opens the slot and weighs the value `weight` to begin with, beside its place in the table.
-        explicit Slot(Reader& reader, qint64 weight = 0)
+        explicit Slot(Reader& reader)
             : m_reader(reader)
             , m_index(reader.m_referables.size())
-            , m_weightBefore(reader.m_weight)
             , m_deepestBefore(std::exchange(reader.m_deepest, 0))
         {
-            reader.m_referables.emplace_back();
+            reader.appendToTable(reader.m_referables, Referable());
+            excludeSoFar();
             reader.reach(++reader.m_depth);
-            reader.spend(slotWeight + weight);
         }
         Slot(const Slot&) = delete;
         Slot& operator=(const Slot&) = delete;
         ~Slot() { Q_ASSERT(m_closed || std::uncaught_exceptions() > 0); }
 
         Reader& reader() const { return m_reader; }
-        /// Weighs the value at least as much as `bytes` of memory: what a record costs once it is made.
-        void weighAtLeast(qsizetype bytes)
+        /// What was weighed since the value began belongs to the list around it, not to the value: the room
+        /// that a list makes for its records as one of them comes.
+        void excludeSoFar()
         {
-            const qint64 weighed = m_reader.m_weight - m_weightBefore;
-            if (bytes / bytesPerWeight > weighed)
-                m_reader.spend(bytes / bytesPerWeight - weighed);
+            m_weightBefore = m_reader.m_weightBytes;
+            m_tablesBefore = m_reader.m_tableBytes;
         }
 
         Value close(Value value);
@@ -150,7 +180,8 @@ public:
 
         Reader& m_reader;
         std::size_t m_index;
-        qint64 m_weightBefore;
+        qint64 m_weightBefore = 0;
+        qint64 m_tablesBefore = 0;
         int m_deepestBefore;
         bool m_closed = false;
     };
@@ -159,7 +190,7 @@ public:
     class Items {
     public:
         virtual ~Items() = default;
-        /// The items of a list written out here, after its header; the reader has weighed their count.
+        /// The items of a list written out here, after its header, once they may follow.
         virtual void read(Reader& reader, quint32 count) = 0;
         /// An item that is an object of a class with a plan, after its class. False leaves it to the reader;
         /// true when it was read, and its slot closed.
@@ -184,8 +215,8 @@ public:
         if (header & inlineText)
             return header == inlineText ? m_emptyText : readInlineString(header >> 1);
         const QString& text = referenced(m_strings, header >> 1).text;
-        if (text.size() >= charactersPerWeight) // most are a letter or two, and weigh nothing
-            spend(text.size() / charactersPerWeight);
+        if (text.size() >= shortText) // most are a letter or two, and their places weigh them
+            spend(textAllocation(text));
         return text;
     }
     /// The value after its marker.
@@ -204,17 +235,11 @@ public:
         const quint32 header = readU29();
         if (!(header & format::inlineObject))
             return readReference(header);
-        Slot slot(*this, objectWeight);
+        Slot slot(*this);
         const Class& type = readObjectClass(header);
         if (type.plan && items.readRecord(slot, type.plan))
             return std::nullopt;
         return readObject(slot, type);
-    }
-    /// Fails unless as many values may follow, and weighs them.
-    void expectValues(quint32 count)
-    {
-        expectItems(count);
-        spend(count);
     }
     /// Fails unless as many items of a byte or more may follow.
     void expectItems(qsizetype count) const
@@ -222,20 +247,17 @@ public:
         if (count > remaining())
             cutShort();
     }
-    /// Makes room for `count` items in a container that reading fills, and weighs the room that it really
-    /// takes; a container shared with another takes all of it anew. Reading grows a container through here
-    /// and `append`, or into room that its items paid for when they were expected, such as the values of a
-    /// list or the room of a list of records, so that what it holds is weighed where it is allocated.
+    /// Makes room for `count` items in a container that reading fills, and charges the block that it
+    /// allocates; a container shared with another takes all of it anew.
     template <typename Container>
     void reserve(Container& container, qsizetype count)
     {
-        const auto roomOf = [&container] { return qsizetype(container.capacity()); };
-        const qsizetype before = isShared(container) ? 0 : roomOf();
-        if (count <= before)
+        if (count <= qsizetype(container.capacity()) && !isShared(container))
             return;
-        weigh(allocation((count - before) * qsizetype(sizeof(typename Container::value_type))));
+        charge(roomAllocation<Container>(count));
         container.reserve(count);
-        weigh((roomOf() - count) * qsizetype(sizeof(typename Container::value_type)));
+        if (const qsizetype more = qsizetype(container.capacity()) - count; more > 0)
+            charge(more * qsizetype(sizeof(typename Container::value_type)));
     }
     /// Adds an item, doubling the room when there is none left.
     template <typename Container, typename Item>
@@ -245,10 +267,17 @@ public:
             reserve(container, std::max<qsizetype>(4, 2 * qsizetype(container.size())));
         container.push_back(std::forward<Item>(item));
     }
+    /// Adds what a record keeps of a member to the gathering of the records being read.
+    void gather(int member, Kept&& kept) { appendToTable(m_gathering, std::pair(member, std::move(kept))); }
     /// A remaining byte count, which no list may exceed in items.
     qsizetype remaining() const { return m_end - m_next; }
-    /// Weighs what a value costs in memory beyond what its reading weighed, such as a record made of it.
-    void weigh(qsizetype bytes) { spend((bytes + bytesPerWeight - 1) / bytesPerWeight); }
+    /// Charges a block that reading allocates, of `bytes` as the heap takes it, before it is allocated
+    /// wherever its size is known by then.
+    void charge(qsizetype bytes) override
+    {
+        m_heapBytes += bytes;
+        spend(bytes);
+    }
     /// What a block of the heap of `bytes` takes, with the allocator's own header and rounding.
     static constexpr qsizetype allocation(qsizetype bytes) { return bytes + heapOverhead; }
     /// The same for an object that is shared, which holds its counts of owners beside it in one block.
@@ -256,65 +285,87 @@ public:
     {
         return allocation(bytes + qsizetype(2 * sizeof(void*)));
     }
-    /// What the reading has weighed so far, in bytes. While it reads, the heap never holds more than
-    /// `peakFactor` times as much for it.
-    qint64 bytesWeighed() const { return m_weight * bytesPerWeight; }
-    /// Keeps a recall for as long as the references of this envelope value last. The record whose member
-    /// it reads pays for it, as for the room of its fields.
+    /// The block of a container's room for `count` items: Qt's containers hold their header in it.
+    template <typename Container>
+    static constexpr qsizetype roomAllocation(qsizetype count)
+    {
+        const qsizetype header = requires(Container container)
+        {
+            container.isDetached();
+        }
+        ? qtHeader : 0;
+        return allocation(header + count * qsizetype(sizeof(typename Container::value_type)));
+    }
+    /// What a text's own block takes, and none for static data.
+    static qsizetype textAllocation(const QString& text)
+    {
+        return text.capacity() > 0 ? allocation(qtHeader + (text.capacity() + 1) * qsizetype(sizeof(QChar)))
+                                   : 0;
+    }
+    static qsizetype bytesAllocation(const QByteArray& bytes)
+    {
+        return bytes.capacity() > 0 ? allocation(qtHeader + bytes.capacity() + 1) : 0;
+    }
+
+    /// What a reading has allocated and weighed so far, in bytes.
+    struct Tally {
+        qint64 heapBytes = 0;
+        qint64 weightBytes = 0;
+    };
+    Tally tally() const { return {m_heapBytes, m_weightBytes}; }
+
+    /// Keeps a recall for as long as the references of this envelope value last.
     template <typename R, typename... Arguments>
     R& keep(Arguments&&... arguments)
     {
+        chargeTable(allocation(sizeof(R)));
         auto recall = std::make_unique<R>(std::forward<Arguments>(arguments)...);
         R& kept = *recall;
-        m_recalls.push_back(std::move(recall));
+        appendToTable(m_recalls, std::move(recall));
         return kept;
     }
-    /// A text and the number that it reads as, which is converted once for each text of the table, however
-    /// often the text is referred to: the digits of a price may run to megabytes.
-    std::pair<const QString&, double> readNumberText();
+    /// A text and the number that it reads as, once for each text of the table however often it is referred
+    /// to.
+    std::pair<QString, double> readNumberText();
+    /// The same for a date.
+    std::pair<QString, QDateTime> readDateText();
+    /// A text of a value read earlier in this reply, as a number or a date: a long one once for all who refer
+    /// to it.
+    double number(const QString& text) override;
+    QDateTime date(const QString& text) override;
+    bool charges() const override { return true; }
 
-    /// A place to gather what the record being read keeps of its members, which nested records share.
-    template <typename Gathered>
-    Gathered& gathered()
-    {
-        if (!m_gathered)
-            m_gathered = std::make_shared<Gathered>();
-        return *static_cast<Gathered*>(m_gathered.get());
-    }
+    /// What the records being read keep of their members, which nested records share.
+    KeptMembers& gathering() { return m_gathering; }
 
-    /// The weight at which a decode stops, and what the heap may hold for one at the most: `peakFactor` times
-    /// the weight that it has reached, beside `fixedBytes`. A weight stands for the 32 bytes of one value; a
-    /// container that doubles holds its old room beside the new one for a moment, and a list of records
-    /// doubles its room, hence the factor of two. With the limit for 46 MB no decode holds more than 98 MB,
-    /// and a board of about 25,000 rooms in full is read.
-    static constexpr qint64 bytesPerWeight = 32;
-    static constexpr qint64 maxWeight = 1'450'000;
-    static constexpr qint64 peakFactor = 2;
-    /// The room that one list of records at a time may make for its first records before they have come,
-    /// so that a board of a few thousand rooms is read without moving them.
-    static constexpr qsizetype firstRoomBytes = 5 << 20;
-    /// What a reader holds beside, whatever it reads: that room, the first blocks of its tables, and the room
-    /// in which records gather what they keep of their members.
-    static constexpr qint64 fixedBytes = firstRoomBytes + (qint64(64) << 10);
-    bool takeFirstRoom() { return !std::exchange(m_firstRoomTaken, true); }
-    void releaseFirstRoom() { m_firstRoomTaken = false; }
+    /// The weight at which a reading stops: what a decode holds at the most.
+    static constexpr qint64 maxWeightBytes = qint64(80) << 20;
 
 private:
-    // Two bytes of back reference can stand for a whole tree, so size on the wire says little about what a
-    // reply costs once it has become records and lines on a screen. Each value is weighed as if it were
-    // written out in full, and as what it holds while it is read: its place in its list, in the tables of
-    // references and texts, and every block that reading allocates for it, at the room that the block really
-    // takes. Both ways of reading weigh the same bytes alike; an object under a registered name weighs at
-    // least what its record takes, whichever way it is read.
     static constexpr int maxDepth = 64;
-    /// An object and the list of its members, beside its members themselves.
-    static constexpr qint64 objectWeight = 3;
-    /// A value's place in the table of references, and the value kept there.
-    static constexpr qint64 slotWeight = 2;
-    /// What a list allocates to hold its items.
-    static constexpr qint64 listWeight = 2;
     /// What the allocator adds to each block: its header, and the rounding.
     static constexpr qsizetype heapOverhead = 24;
+    /// What Qt's containers hold at the start of their block.
+    static constexpr qsizetype qtHeader = 16;
+    /// A text from this length on is long: a reference to it weighs it again, and a record made of values
+    /// finds what it reads as among the texts of the table.
+    static constexpr qsizetype shortText = 16;
+    static constexpr qsizetype longText = 64;
+
+    /// The reader's own tables belong to no value: a reference to a value weighs what the value holds, and
+    /// a table that grows as the value is read holds the places of all before it.
+    void chargeTable(qsizetype bytes)
+    {
+        m_tableBytes += bytes;
+        charge(bytes);
+    }
+    template <typename Container, typename Item>
+    void appendToTable(Container& container, Item&& item)
+    {
+        const qint64 before = m_weightBytes;
+        append(container, std::forward<Item>(item));
+        m_tableBytes += m_weightBytes - before;
+    }
 
     template <typename Container>
     static bool isShared(const Container& container)
@@ -332,10 +383,9 @@ private:
         return {std::exchange(m_next, m_next + count), count};
     }
     static constexpr quint32 inlineText = 1;
-    static constexpr qint64 charactersPerWeight = 16;
     const QString& readInlineString(quint32 size);
-    /// Weighs what a text read from the bytes holds.
-    void weighText(const QString& text);
+    /// Reads a text from the bytes and charges its block.
+    QString readText(qsizetype size);
     [[noreturn]] static void referenceToNothing();
     template <typename Table>
     static typename Table::reference referenced(Table& table, quint32 index)
@@ -365,14 +415,13 @@ private:
     {
         if (header & format::inlineTraits)
             return readClass(header);
-        return referenced(m_classes, header >> 2);
+        return *referenced(m_classes, header >> 2);
     }
     /// Of traits written out here.
     const Class& readClass(quint32 header);
     Value readArray(Slot& slot, quint32 count, Items& items);
     Value readMap(Slot& slot, quint32 count, QString firstName);
-    /// So many values in turn, the items of a map or the members of an object, after those in `values`, once
-    /// they may follow.
+    /// So many values in turn, the items of a map or the members of an object, after those in `values`.
     void readValues(List& values, quint32 count);
     /// Of a list without named entries, after its name.
     Value readItems(Slot& slot, quint32 count, Items& items);
@@ -380,14 +429,26 @@ private:
     Value readObject(Slot& slot, const Class& type, Items& items);
     /// Of an object whose lists hold values.
     Value readObject(Slot& slot, const Class& type);
+    /// The names of a dynamic object of the class: those of its last one when they are the same texts.
+    std::shared_ptr<const Traits> dynamicNames(const Class& type, List& values);
     Value readExternal(Slot& slot, const QString& className, Items& items);
     void readNamedValues(QStringList& names, List& values, QString name);
     /// The items of the array of a collection, which are its dense part.
     Value readCollection(Slot& slot, Items& items);
-    void spend(qint64 weight)
+    /// The value of a list or an object, whose shared block is charged here.
+    Value listValue(List items);
+    Value objectValue(std::shared_ptr<const Traits> traits, List values);
+    /// The entry of the table that holds a long text, by its characters; none for any other text.
+    struct TextEntry;
+    TextEntry* entryOf(const QString& text);
+    /// The entry of a text read here; none for the empty text, which has none.
+    TextEntry* readEntry();
+    double numberOf(TextEntry& entry);
+    QDateTime dateOf(TextEntry& entry);
+    void spend(qint64 bytes)
     {
-        m_weight += weight;
-        if (m_weight > maxWeight)
+        m_weightBytes += bytes;
+        if (m_weightBytes > maxWeightBytes)
             tooLarge();
     }
     void reach(int depth)
@@ -403,17 +464,22 @@ private:
     const QString m_emptyText = QStringLiteral("");
     struct TextEntry {
         QString text;
-        std::optional<double> number; // once it has been read as one
+        double number = 0;
+        qint64 date = 0; // epoch milliseconds, if valid
+        enum Read : quint8 { AsNumber = 1, AsDate = 2, AsValidDate = 4 };
+        quint8 read = 0;
     };
     std::vector<TextEntry> m_strings;
-    std::deque<Class> m_classes; // whose classes stay in place while more are read
-    // In deques, which grow without a second copy of what they hold.
-    std::deque<Referable> m_referables;
-    std::deque<Value> m_values; // of the referables that hold one
+    /// The long texts of the table, by the address of their characters, which stay in place while it reads.
+    std::unordered_map<const QChar*, quint32> m_longTexts;
+    std::vector<std::unique_ptr<const Class>> m_classes; // whose classes stay in place while more are read
+    std::vector<Referable> m_referables;
+    std::vector<Value> m_values; // of the referables that hold one
     std::vector<std::unique_ptr<const Recall>> m_recalls;
-    std::shared_ptr<void> m_gathered;
-    bool m_firstRoomTaken = false;
-    qint64 m_weight = 0;
+    KeptMembers m_gathering;
+    qint64 m_heapBytes = 0;
+    qint64 m_weightBytes = 0;
+    qint64 m_tableBytes = 0; // of the weight
     int m_depth = 0;
     int m_deepest = 0;
 };
@@ -435,8 +501,6 @@ public:
     virtual std::vector<WireField> fields() const = 0;
     /// None for a class whose objects are better read as values.
     virtual std::optional<std::vector<Landing>> landings(const QStringList& names) const = 0;
-    /// What one record costs at the most while it is read.
-    virtual qsizetype recordBytes() const = 0;
     /// The members of one object of the plan's class, after its class; closes its slot.
     virtual Value read(Reader::Slot& slot, const std::shared_ptr<const Plan>& plan) const = 0;
 };

@@ -40,6 +40,8 @@ struct NoBase {};
 
 template <Record R>
 class RecordType;
+template <Record R>
+class Schema;
 
 /// The class name under which a record travels. Until one is given, the record is a plain map.
 template <Record R>
@@ -49,14 +51,23 @@ public:
     {
         if (name != m_name) {
             registerRecord(m_name, name, RecordType<R>::instance());
+            m_traits = std::make_shared<const Traits>(Traits{name, Schema<R>::instance().names});
             m_name = std::move(name);
         }
         return *this;
     }
     operator const QString&() const { return m_name; }
+    /// The class and the member names of a record as the client writes it, shared by all it writes, so that
+    /// the writer knows them as one class.
+    std::shared_ptr<const Traits> traits() const
+    {
+        return m_traits ? m_traits
+                        : std::make_shared<const Traits>(Traits{m_name, Schema<R>::instance().names});
+    }
 
 private:
     QString m_name;
+    std::shared_ptr<const Traits> m_traits;
 };
 
 template <Record R>
@@ -98,10 +109,11 @@ public:
         double R::*number = nullptr;
         int R::*integer = nullptr;
         QDateTime R::*date = nullptr;
-        void (*assign)(R&, const Value&);
+        void (*assign)(R&, const Value&, Filling&);
         Value (*value)(const R&);
         Came (*read)(Reader&, quint8 marker, R&, Kept&);
         Value (*items)(const R&, const Kept&);
+        qsizetype (*owned)(const R&);
         /// The class name of the records that the field holds, if it holds any.
         QString (*recordClass)() = nullptr;
     };
@@ -115,18 +127,24 @@ public:
     QStringList names;
     std::vector<Field> fields;
 
-    /// The field of that name, or -1.
-    int fieldNamed(const QString& name) const { return m_fieldOfName.value(name, -1); }
+    /// The field of that name, or -1. A name longer than every field's is none of them, however long.
+    int fieldNamed(const QString& name) const
+    {
+        return name.size() > m_longestName ? -1 : m_fieldOfName.value(name, -1);
+    }
 
 private:
     Schema()
     {
         addFieldsOf<R>();
-        for (int field = 0; field < int(names.size()); ++field)
+        for (int field = 0; field < int(names.size()); ++field) {
             m_fieldOfName.insert(names[field], field);
+            m_longestName = std::max(m_longestName, names[field].size());
+        }
     }
 
     QHash<QString, int> m_fieldOfName;
+    qsizetype m_longestName = 0;
 
     template <typename Class>
     void addFieldsOf()
@@ -151,12 +169,15 @@ private:
             names.append(Class::fieldOn(Line<line>()).first);
             Field& field = fields.emplace_back(
                 Field{Field::Kind::Other, nullptr, nullptr, nullptr, nullptr,
-                      [](R& record, const Value& value) { assign(record.*member, value); },
+                      [](R& record, const Value& value, Filling& filling) {
+                          assign(record.*member, value, filling);
+                      },
                       [](const R& record) { return toValue(record.*member); },
                       [](Reader& reader, quint8 marker, R& record, Kept& kept) {
                           return readMember(reader, marker, record.*member, kept);
                       },
-                      [](const R& record, const Kept& kept) { return itemsOf(record.*member, kept); }});
+                      [](const R& record, const Kept& kept) { return itemsOf(record.*member, kept); },
+                      [](const R& record) { return ownedBytes(record.*member); }});
             if constexpr (requires { RecordsIn<Type>::kind; })
                 std::tie(field.kind, field.recordClass) =
                     std::pair(RecordsIn<Type>::kind, &RecordsIn<Type>::alias);
@@ -181,18 +202,22 @@ public:
         return value.isObject() && value.traits().className == classAlias<R>;
     }
 
-    void fill(R& record, const Value& object)
+    void fill(R& record, const Value& object, Filling& filling = Filling::direct())
     {
         const Schema<R>& schema = Schema<R>::instance();
         if (std::exchange(m_traits, &object.traits()) != &object.traits()) {
             m_fieldOfMember.clear();
+            if (qsizetype(m_fieldOfMember.capacity()) < m_traits->names.size()) {
+                filling.charge(Reader::roomAllocation<std::vector<qsizetype>>(m_traits->names.size()));
+                m_fieldOfMember.reserve(m_traits->names.size());
+            }
             for (const QString& name : m_traits->names)
                 m_fieldOfMember.push_back(schema.fieldNamed(name));
         }
         const List& members = object.memberValues();
         for (std::size_t i = 0; i < members.size(); ++i) {
             if (m_fieldOfMember[i] >= 0)
-                schema.fields[m_fieldOfMember[i]].assign(record, members[i]);
+                schema.fields[m_fieldOfMember[i]].assign(record, members[i], filling);
         }
     }
 
@@ -248,11 +273,26 @@ private:
     std::shared_ptr<const Plan> m_plan;
 };
 
+/// What a record takes beside the fields that it shares with others.
 template <Record R>
-Value typedValue(std::shared_ptr<const Plan> plan, R record, Remains remains = {})
+qsizetype ownedBytes(const R& record)
 {
-    return Value(std::shared_ptr<const RecordObject>(
-        std::make_shared<const TypedRecord<R>>(std::move(plan), std::move(record), std::move(remains))));
+    qsizetype bytes = 0;
+    for (const auto& field : Schema<R>::instance().fields)
+        bytes += field.owned(record);
+    return bytes;
+}
+
+/// The value of a record that was read from the bytes, charged where it is made.
+template <Record R>
+Value typedValue(Filling& filling, std::shared_ptr<const Plan> plan, R record, Remains remains = {})
+{
+    filling.charge(Reader::sharedAllocation(sizeof(TypedRecord<R>)));
+    auto object =
+        std::make_shared<const TypedRecord<R>>(std::move(plan), std::move(record), std::move(remains));
+    if (filling.charges())
+        filling.charge(ownedBytes(object->record) + ownedBytes(object->remains));
+    return Value(std::shared_ptr<const RecordObject>(std::move(object)));
 }
 
 template <Record R>
@@ -274,32 +314,27 @@ Q_ALWAYS_INLINE Came readField(Reader& reader, quint8 marker, R& record,
     }
 }
 
-/// What the records being read keep of their members, gathered in one place that grows once for all of
-/// them, so that each record keeps exactly as many as it has: a record may keep a member for each of its
-/// members, and a kept member takes more than the value that it was weighed as.
+/// What the records being read keep of their members, gathered in one place of the reading that records
+/// nested in their members share, so that each record keeps exactly as many as it has.
 class Gathering {
 public:
     explicit Gathering(Reader& reader)
-        : m_kept(reader.gathered<KeptMembers>())
+        : m_reader(reader)
+        , m_kept(reader.gathering())
         , m_start(m_kept.size())
-    {
-        if (m_kept.capacity() == 0)
-            m_kept.reserve(std::size_t(2)
-                           * maxKeptInLine); // a record's own, and the converted members of its fields
-    }
+    {}
     Gathering(const Gathering&) = delete;
     Gathering& operator=(const Gathering&) = delete;
     ~Gathering() { m_kept.erase(m_kept.begin() + qsizetype(m_start), m_kept.end()); }
 
-    void add(int member, Kept&& kept) { m_kept.emplace_back(member, std::move(kept)); }
-    /// Hands what was gathered over to the record, which keeps no more room than it needs: a kept member
-    /// takes less than twice the value that its member was weighed as.
+    void add(int member, Kept&& kept) { m_reader.gather(member, std::move(kept)); }
+    /// Hands what was gathered over to the record, which keeps no more room than it needs.
     void moveTo(KeptMembers& kept)
     {
         const auto first = m_kept.begin() + qsizetype(m_start);
         if (first == m_kept.end())
             return;
-        kept.reserve(m_kept.end() - first);
+        m_reader.reserve(kept, m_kept.end() - first);
         std::move(first, m_kept.end(), std::back_inserter(kept));
     }
 
@@ -308,9 +343,35 @@ public:
     static constexpr int maxKeptInLine = 64;
 
 private:
+    Reader& m_reader;
     KeptMembers& m_kept;
     std::size_t m_start;
 };
+
+/// A member that a later one of the same name overrides, into its field and kept as it came. One of the
+/// kinds read in line is read so, which reads a long text as a number or a date once for all who refer to it.
+template <Record R>
+void readOverridden(Reader& reader, quint8 marker, R& record, const typename Schema<R>::Field& field,
+                    Kept& kept)
+{
+    using Kind = typename Schema<R>::Field::Kind;
+    if (field.kind == Kind::Other || field.kind == Kind::Record || field.kind == Kind::Records) {
+        kept.value = reader.readValue(marker);
+        field.assign(record, kept.value, reader);
+        reader.charge(field.owned(record));
+        return;
+    }
+    switch (readField(reader, marker, record, field, kept)) {
+    case Came::AsField:
+        kept.value = field.value(record);
+        break;
+    case Came::AsInteger:
+        kept.value = integerOf(field, record);
+        break;
+    case Came::Kept:
+        break;
+    }
+}
 
 /// Reads the members of one object of the plan's class into the record. A member named twice leaves the
 /// field as the second one has it, as when the members are assigned in turn.
@@ -320,7 +381,7 @@ void readMembers(Reader& reader, const Plan& plan, R& record, Remains& remains)
     const auto* const fields = Schema<R>::instance().fields.data();
     const int count = int(plan.members.size());
     const Landing* const landings = plan.members.data();
-    reader.expectValues(quint32(count));
+    reader.expectItems(count);
     Gathering gathering(reader);
     Kept own;
     for (int member = 0; member < count; ++member) {
@@ -338,10 +399,10 @@ void readMembers(Reader& reader, const Plan& plan, R& record, Remains& remains)
                 }
                 own.value = integerOf(field, record);
             }
+        } else if (landing.way == Landing::Way::Overridden) {
+            readOverridden(reader, marker, record, field, own);
         } else {
             own.value = reader.readValue(marker);
-            if (landing.way == Landing::Way::Overridden)
-                field.assign(record, own.value);
         }
         gathering.add(member, std::exchange(own, {}));
     }
@@ -394,40 +455,40 @@ public:
         return landings;
     }
 
-    /// A record, with room to keep as many members beside it: twice the block that it takes alone.
-    qsizetype recordBytes() const override { return 2 * Reader::sharedAllocation(sizeof(TypedRecord<R>)); }
-
     Value read(Reader::Slot& slot, const std::shared_ptr<const Plan>& plan) const override
     {
+        Reader& reader = slot.reader();
+        reader.charge(Reader::sharedAllocation(sizeof(TypedRecord<R>)));
         auto object = std::make_shared<TypedRecord<R>>(plan, R());
-        readMembers(slot.reader(), *plan, object->record, object->remains);
-        slot.weighAtLeast(plan->recordBytes);
+        readMembers(reader, *plan, object->record, object->remains);
         return slot.close(Value(std::shared_ptr<const RecordObject>(std::move(object))));
     }
 };
 
 /// The value of one record of a list read into records, of the list's first class.
 template <Record R>
-Value recordOf(const QList<R>& records, const KeptList& kept, qsizetype record)
+Value recordOf(Filling& filling, const QList<R>& records, const KeptList& kept, qsizetype record)
 {
-    return typedValue(kept.items, records[record], remainsOf(&kept.ofItems, record));
+    return typedValue(filling, kept.items, records[record], remainsOf(kept.ofItems, record));
 }
 
 /// The items of a list read into records, in the form asked for: the records of the first class in their
 /// places, and the other items in theirs.
 template <Record R>
-Value listOf(const QList<R>& records, const KeptList& kept, ListForm form)
+Value listOf(Filling& filling, const QList<R>& records, const KeptList& kept, ListForm form)
 {
     std::call_once(kept.made, [&] {
         List items;
-        items.reserve(records.size() + kept.others.size());
+        const qsizetype count = records.size() + qsizetype(kept.others.size());
+        filling.charge(Reader::roomAllocation<List>(count) + Reader::sharedAllocation(sizeof(List)));
+        items.reserve(count);
         auto other = kept.others.begin();
         for (qsizetype record = 0; record < records.size() || other != kept.others.end();) {
             if (other != kept.others.end() && other->item == items.size()) {
                 record += other->isRecord ? 1 : 0;
                 items.push_back((other++)->value);
             } else {
-                items.push_back(recordOf(records, kept, record++));
+                items.push_back(recordOf(filling, records, kept, record++));
             }
         }
         kept.list = Value::array(std::move(items));
@@ -438,24 +499,24 @@ Value listOf(const QList<R>& records, const KeptList& kept, ListForm form)
 template <Record R>
 Value itemsOf(const std::optional<QList<R>>& field, const Kept& kept)
 {
-    return listOf(field.value_or(QList<R>()), *kept.list, kept.list->form);
+    return listOf(Filling::direct(), field.value_or(QList<R>()), *kept.list, kept.list->form);
 }
 
 /// None unless the value is an object under the record's alias. Unknown members are ignored.
 template <Record R>
-std::optional<R> toRecord(const Value& value)
+std::optional<R> toRecord(const Value& value, Filling& filling)
 {
     if (const auto* typed = dynamic_cast<const TypedRecord<R>*>(value.record()))
         return typed->record;
     std::optional<R> record;
     if (RecordFiller<R>::accepts(value))
-        RecordFiller<R>().fill(record.emplace(), value);
+        RecordFiller<R>().fill(record.emplace(), value, filling);
     return record;
 }
 
 /// The items of a list that are such records.
 template <Record R>
-QList<R> toRecords(const Value& list)
+QList<R> toRecords(const Value& list, Filling& filling)
 {
     RecordFiller<R> filler;
     QList<R> records;
@@ -464,7 +525,7 @@ QList<R> toRecords(const Value& list)
         if (const auto* typed = dynamic_cast<const TypedRecord<R>*>(item.record()))
             records.append(typed->record);
         else if (filler.accepts(item))
-            filler.fill(records.emplaceBack(), item);
+            filler.fill(records.emplaceBack(), item, filling);
     }
     return records;
 }
@@ -477,8 +538,7 @@ Value toValue(const R& record)
     values.reserve(schema.fields.size());
     for (const auto& field : schema.fields)
         values.push_back(field.value(record));
-    return Value::object(std::make_shared<const Traits>(Traits{classAlias<R>, schema.names}),
-                         std::move(values));
+    return Value::object(classAlias<R>.traits(), std::move(values));
 }
 
 } // namespace amf

@@ -2,6 +2,8 @@
 
 #include "Numbers.h"
 
+#include <QTimeZone>
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -13,9 +15,18 @@ struct Value::Object {
     List values;
 };
 
+const qsizetype Value::objectBytes = sizeof(Object);
+
 namespace {
 
 const List noValues;
+
+/// Whether an ISO text names its zone after its time: "Z", or an offset such as "+08:00" or "-0500".
+bool namesItsZone(QStringView text)
+{
+    const qsizetype time = std::max(text.indexOf(u'T'), text.indexOf(u' '));
+    return time > 0 && (text.endsWith(u'Z') || text.indexOf(u'+', time) > 0 || text.indexOf(u'-', time) > 0);
+}
 
 } // namespace
 
@@ -203,10 +214,25 @@ double Value::toNumber() const
     }
 }
 
+QDateTime Value::dateTimeOfText(QStringView text)
+{
+    static const QTimeZone deviceZone = QTimeZone::systemTimeZone();
+    const QString trimmed = text.trimmed().toString();
+    if (namesItsZone(trimmed))
+        return QDateTime::fromString(trimmed, Qt::ISODateWithMs).toUTC();
+    // Read as UTC, which asks no zone, and then placed in the device's zone.
+    const QDateTime wallClock =
+        trimmed.contains(u'T') || trimmed.contains(u' ')
+            ? QDateTime::fromString(trimmed + u'Z', Qt::ISODateWithMs)
+            : QDateTime(QDate::fromString(trimmed, Qt::ISODate), QTime(0, 0), Qt::UTC);
+    return wallClock.isValid() ? QDateTime(wallClock.date(), wallClock.time(), deviceZone).toUTC()
+                               : QDateTime();
+}
+
 QDateTime Value::toDateTime() const
 {
     if (kind() == Kind::Text)
-        return QDateTime::fromString(get<Kind::Text>().trimmed(), Qt::ISODateWithMs);
+        return dateTimeOfText(get<Kind::Text>());
     return dateTimeOf(kind() == Kind::Date ? get<Kind::Date>().epochMilliseconds : toNumber());
 }
 

@@ -66,6 +66,10 @@ public:
     static Value date(double epochMilliseconds);
     /// What `toDateTime` gives for such a date: invalid beyond the wire's range.
     static QDateTime dateTimeOf(double epochMilliseconds);
+    /// What `toDateTime` gives for a text. One without a zone is a wall clock in the device's zone, which is
+    /// taken once for the whole run: a reply may bring thousands of such texts, and the C library's local
+    /// time would look at the system's zone for each.
+    static QDateTime dateTimeOfText(QStringView text);
     static Value bytes(QByteArray bytes);
     static Value array(List items = {});
     static Value collection(List items = {});
@@ -76,6 +80,8 @@ public:
     static Value object(std::shared_ptr<const Traits> traits, List values);
     /// An object, whatever reads it as one.
     explicit Value(std::shared_ptr<const RecordObject> record);
+    /// What the block shared by the copies of an object holds beside its member values.
+    static const qsizetype objectBytes;
 
     Kind kind() const { return m_data.index() == recordIndex ? Kind::Object : Kind(m_data.index()); }
     bool isNull() const { return kind() == Kind::Null; }

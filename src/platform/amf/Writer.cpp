@@ -85,10 +85,21 @@ void Writer::writeU29(quint32 number)
 
 void Writer::writeString(const QString& text)
 {
-    if (const auto earlier = m_strings.constFind(text); earlier != m_strings.cend())
+    constexpr qsizetype longText = 64;
+    const Place place{text.constData(), text.size()};
+    const bool isLong = text.size() >= longText;
+    if (const auto earlier = isLong ? m_longTexts.constFind(place) : m_longTexts.cend();
+        earlier != m_longTexts.cend())
         return writeU29(*earlier << 1);
+    if (const auto earlier = m_strings.constFind(text); earlier != m_strings.cend()) {
+        if (isLong)
+            m_longTexts.insert(place, *earlier);
+        return writeU29(*earlier << 1);
+    }
     if (!text.isEmpty())
         m_strings.insert(text, quint32(m_strings.size()));
+    if (isLong)
+        m_longTexts.insert(place, quint32(m_strings.size() - 1));
     const QByteArray utf8 = text.toUtf8();
     writeU29(quint32(utf8.size()) << 1 | 1);
     writeRaw(utf8);
@@ -102,14 +113,13 @@ void Writer::writeArray(const List& items)
         writeValue(item);
 }
 
-void Writer::writeClass(const Traits& traits, quint32 flags)
+void Writer::writeClass(const Traits* shared, const Traits& traits, quint32 flags)
 {
-    // A reply may bring thousands of classes, each of them written again for every object.
-    ClassKey key{traits.className, traits.names, flags};
+    const ClassKey key{shared, flags};
     if (const auto earlier = m_classes.constFind(key); earlier != m_classes.cend())
         return writeU29(*earlier << 2 | inlineObject);
 
-    m_classes.insert(std::move(key), quint32(m_classes.size()));
+    m_classes.insert(key, quint32(m_classes.size()));
     writeU29(quint32(traits.names.size()) << 4 | flags | inlineTraits | inlineObject);
     writeString(traits.className);
     for (const QString& name : traits.names)
@@ -119,14 +129,14 @@ void Writer::writeClass(const Traits& traits, quint32 flags)
 void Writer::writeObject(const Value& object)
 {
     if (object.isList()) {
-        writeClass({arrayCollection.toString(), {}}, externalizable);
+        writeClass(nullptr, {arrayCollection.toString(), {}}, externalizable);
         writeBigEndian(quint8(Marker::Array));
         return writeArray(object.items());
     }
 
     const Traits& traits = object.traits();
     const bool isMap = traits.className.isEmpty();
-    writeClass(isMap ? Traits() : traits, isMap ? dynamic : 0);
+    writeClass(isMap ? nullptr : &traits, isMap ? Traits() : traits, isMap ? dynamic : 0);
     for (qsizetype i = 0; i < traits.names.size(); ++i) {
         if (isMap && traits.names[i].isEmpty())
             continue; // the empty name would end the map

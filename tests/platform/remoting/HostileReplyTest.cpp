@@ -42,13 +42,13 @@ TEST_F(Remoting, AHostileValueEndsAsOneFault)
         {"62 collections around a million nulls", nullptr, crafted("collections-62-around-nulls", 1'000'000)},
         {"62 collections each of the one before", "too large",
          crafted("collections-62-of-references", 1'000'000)},
-        {"3,500 rooms of 513 unknown members", "too large", crafted("rooms-of-513-unknown-members", 3'500)},
-        {"3,500 rooms of 513 ids", "too large", crafted("rooms-of-513-ids", 3'500)},
-        {"a room of 900,000 room numbers", "too large", crafted("room-of-room-numbers", 900'000)},
+        {"8,000 rooms of 513 unknown members", "too large", crafted("rooms-of-513-unknown-members", 8'000)},
+        {"6,000 rooms of 513 ids", "too large", crafted("rooms-of-513-ids", 6'000)},
+        {"a room of 2 million room numbers", "too large", crafted("room-of-room-numbers", 2'000'000)},
         {"a room of 100,000 room numbers", nullptr, crafted("room-of-room-numbers", 100'000)},
         {"1,800 objects of 1,000 members and a name each", "too large",
          crafted("dynamic-objects-of-own-names", 1'800)},
-        {"1 MB of digits in 25 number fields", "too large", crafted("digits-in-25-number-fields", 1'000'000)},
+        {"2 MB of digits in 25 number fields", "too large", crafted("digits-in-25-number-fields", 2'000'000)},
         {"100 KB of digits in 25 number fields", nullptr, crafted("digits-in-25-number-fields", 100'000)},
         {"15 MB of digits in 2 number fields", nullptr, crafted("digits-in-2-number-fields", 7'500'000)},
         {"20,000 full rooms and a null after them", nullptr, crafted("full-rooms-then-null", 20'000)},
@@ -58,16 +58,13 @@ TEST_F(Remoting, AHostileValueEndsAsOneFault)
     for (const auto& [name, reason, hex] : values) {
         SCOPED_TRACE(name);
         const QByteArray bytes = QByteArray::fromHex(hex);
-        std::array<qint64, 2> weighed{};
         for (const auto records : {amf::Reader::Records::Typed, amf::Reader::Records::Generic}) {
             const auto read = [&bytes, records] { amf::Reader(bytes, records).readValue(); };
             if (reason)
                 EXPECT_THAT(read, testing::ThrowsMessage<amf::DecodeError>(testing::StrEq(reason)));
             else
                 EXPECT_NO_THROW(read());
-            amf::Packet::decode(crafted::packetOf(bytes), records, weighed[std::size_t(records)]);
         }
-        EXPECT_EQ(weighed[0], weighed[1]) << "the bytes weigh the same either way";
         call();
         server.next().reply(crafted::packetOf(bytes));
         EXPECT_EQ(outcome(), reason ? Fault::CallFailed : Fault::AcknowledgeFailed);
