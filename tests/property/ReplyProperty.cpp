@@ -30,7 +30,9 @@ const char* wordFor(Records records)
 
 std::string heldMore(const Reading& reading, Records records)
 {
-    return std::string(wordFor(records)) + ": a reading holds no more of the heap than it charged ("
+    return std::string(wordFor(records))
+           + ": a reading holds no more of the heap than it charged, nor more than "
+             "its limit ("
            + std::to_string(reading.heapPeakBytes) + " bytes held, "
            + std::to_string(reading.read.tally.heapBytes) + " charged)";
 }
@@ -38,7 +40,8 @@ std::string heldMore(const Reading& reading, Records records)
 std::optional<std::string> broken(const Reading& typed, const Reading& generic)
 {
     for (const auto& [reading, records] : {std::pair(&typed, Records::Typed), {&generic, Records::Generic}}) {
-        if (HeapWatch::sees() && reading->heapPeakBytes > reading->read.tally.heapBytes + unchargedBytes)
+        const long long charged = std::min(reading->read.tally.heapBytes, amf::Reader::maxWeightBytes);
+        if (HeapWatch::sees() && reading->heapPeakBytes > charged + unchargedBytes)
             return heldMore(*reading, records);
     }
     const std::string& typedRefusal = typed.read.refusal;

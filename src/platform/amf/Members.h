@@ -26,14 +26,19 @@ Value toValue(const R& record);
 template <Record R>
 qsizetype ownedBytes(const R& record);
 
-inline void assign(Text& field, const Value& value, Filling& = Filling::direct())
+// Each assignment charges the filling with the blocks that it makes for the field, before it makes those that
+// may be large.
+
+inline void assign(Text& field, const Value& value, Filling& filling = Filling::direct())
 {
-    if (const QString* text = value.text())
+    if (const QString* text = value.text()) {
         field = *text;
-    else if (value.isNull())
+    } else if (value.isNull()) {
         field = {};
-    else if (Text converted = value.toText(); !converted.isNone())
+    } else if (Text converted = value.toText(); !converted.isNone()) {
         field = std::move(converted);
+        filling.charge(Reader::textAllocation(field.str())); // a number's text, of a few characters
+    }
 }
 
 /// A number, or a text that reads as one.
@@ -66,8 +71,10 @@ inline void assign(std::optional<QByteArray>& field, const Value& value, Filling
     field = value.toBytes();
 }
 
-inline void assign(Rows& field, const Value& value, Filling& = Filling::direct())
+inline void assign(Rows& field, const Value& value, Filling& filling = Filling::direct())
 {
+    if (!value.items().empty())
+        filling.charge(Reader::roomAllocation<Rows>(qsizetype(value.items().size())));
     field = value.items();
 }
 
@@ -115,8 +122,7 @@ Value toValue(const std::optional<T>& content)
     return content ? toValue(*content) : Value();
 }
 
-// What a field holds on the heap that nothing else shares: the blocks that were made for it, which a reading
-// charges once the field is filled.
+// What a field holds on the heap that nothing else shares: at the most what a copy of it makes.
 
 template <typename T>
 requires std::is_trivially_destructible_v<T>
@@ -246,7 +252,6 @@ template <typename T>
 Came assignConverted(Value value, T& field, Kept& kept, Reader& reader)
 {
     assign(field, value, reader);
-    reader.charge(ownedBytes(field));
     if (givesBack(field, value))
         return Came::AsField;
     kept.value = std::move(value);
@@ -346,7 +351,6 @@ Came readMember(Reader& reader, quint8 marker, std::optional<R>& field, Kept& ke
 {
     kept.value = reader.readValue(marker);
     field = toRecord<R>(kept.value, reader);
-    reader.charge(ownedBytes(field));
     return Came::Kept;
 }
 

@@ -138,9 +138,12 @@ void Reader::tooDeep()
 
 QString Reader::readText(qsizetype size)
 {
-    QString text = decodeText(take(size));
-    charge(textAllocation(text));
-    return text;
+    const QByteArrayView bytes = take(size);
+    // A text takes as many characters as it has bytes, unless it is a single letter of static data.
+    charge(size == 1 && quint8(bytes[0]) < 0x80
+               ? 0
+               : allocation(qtHeader + (size + 1) * qsizetype(sizeof(QChar))));
+    return decodeText(bytes);
 }
 
 QString Reader::readShortText()
@@ -380,9 +383,9 @@ Value Reader::readReferable(quint8 marker, quint32 header, Items& items)
     case Marker::Object:
         return readObject(slot, readObjectClass(header), items);
     case Marker::ByteArray: {
-        QByteArray bytes = take(header >> 1).toByteArray();
-        charge(bytesAllocation(bytes));
-        return slot.close(Value::bytes(std::move(bytes)));
+        const QByteArrayView bytes = take(header >> 1);
+        charge(bytes.isEmpty() ? 0 : allocation(qtHeader + bytes.size() + 1));
+        return slot.close(Value::bytes(bytes.toByteArray()));
     }
     default:
         return slot.close(Value(readText(header >> 1)));
@@ -501,11 +504,10 @@ const Reader::Class& Reader::readClass(quint32 header)
         type->isExternalizable || type->isDynamic || m_records == Records::Generic || name.isEmpty()
             ? nullptr
             : registeredKind(name);
-    if (auto landings = kind ? kind->landings(type->traits->names) : std::nullopt) {
-        charge(sharedAllocation(sizeof(Plan))
-               + allocation(qsizetype(landings->capacity() * sizeof(Landing))));
+    if (kind)
+        charge(sharedAllocation(sizeof(Plan)) + allocation(count * qsizetype(sizeof(Landing))));
+    if (auto landings = kind ? kind->landings(type->traits->names) : std::nullopt)
         type->plan = std::make_shared<const Plan>(Plan{type->traits, kind, std::move(*landings)});
-    }
     append(m_classes, std::move(type));
     // The table of classes, its names included, belongs to no value.
     m_tableBytes = tablesBefore + (m_weightBytes - weightBefore);

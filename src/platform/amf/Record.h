@@ -283,16 +283,23 @@ qsizetype ownedBytes(const R& record)
     return bytes;
 }
 
-/// The value of a record that was read from the bytes, charged where it is made.
+/// The value of a copy of a record that was read from the bytes, charged before it is made.
 template <Record R>
-Value typedValue(Filling& filling, std::shared_ptr<const Plan> plan, R record, Remains remains = {})
+Value typedValue(Filling& filling, std::shared_ptr<const Plan> plan, const R& record, const Remains& remains)
 {
-    filling.charge(Reader::sharedAllocation(sizeof(TypedRecord<R>)));
-    auto object =
-        std::make_shared<const TypedRecord<R>>(std::move(plan), std::move(record), std::move(remains));
+    filling.charge(Reader::sharedAllocation(sizeof(TypedRecord<R>))
+                   + (filling.charges() ? ownedBytes(record) + ownedBytes(remains) : 0));
+    return Value(std::shared_ptr<const RecordObject>(
+        std::make_shared<const TypedRecord<R>>(std::move(plan), record, remains)));
+}
+
+/// A copy of a record, charged before it is made.
+template <Record R>
+R copyOf(const R& record, Filling& filling)
+{
     if (filling.charges())
-        filling.charge(ownedBytes(object->record) + ownedBytes(object->remains));
-    return Value(std::shared_ptr<const RecordObject>(std::move(object)));
+        filling.charge(ownedBytes(record));
+    return record;
 }
 
 template <Record R>
@@ -358,7 +365,6 @@ void readOverridden(Reader& reader, quint8 marker, R& record, const typename Sch
     if (field.kind == Kind::Other || field.kind == Kind::Record || field.kind == Kind::Records) {
         kept.value = reader.readValue(marker);
         field.assign(record, kept.value, reader);
-        reader.charge(field.owned(record));
         return;
     }
     switch (readField(reader, marker, record, field, kept)) {
@@ -507,7 +513,7 @@ template <Record R>
 std::optional<R> toRecord(const Value& value, Filling& filling)
 {
     if (const auto* typed = dynamic_cast<const TypedRecord<R>*>(value.record()))
-        return typed->record;
+        return copyOf(typed->record, filling);
     std::optional<R> record;
     if (RecordFiller<R>::accepts(value))
         RecordFiller<R>().fill(record.emplace(), value, filling);
@@ -520,10 +526,13 @@ QList<R> toRecords(const Value& list, Filling& filling)
 {
     RecordFiller<R> filler;
     QList<R> records;
-    records.reserve(std::count_if(list.items().begin(), list.items().end(), &filler.accepts));
+    const auto count = qsizetype(std::count_if(list.items().begin(), list.items().end(), &filler.accepts));
+    if (count > 0)
+        filling.charge(Reader::roomAllocation<QList<R>>(count));
+    records.reserve(count);
     for (const Value& item : list.items()) {
         if (const auto* typed = dynamic_cast<const TypedRecord<R>*>(item.record()))
-            records.append(typed->record);
+            records.append(copyOf(typed->record, filling));
         else if (filler.accepts(item))
             filler.fill(records.emplaceBack(), item, filling);
     }

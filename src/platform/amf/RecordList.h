@@ -23,7 +23,6 @@ public:
         Value value = reader.readValue(marker, *this);
         if (!m_closed) { // a list that was read before, or no list at all
             assign(field, value, reader);
-            reader.charge(ownedBytes(field));
             kept.value = std::move(value);
             return Came::Kept;
         }
@@ -86,7 +85,7 @@ private:
         if (!m_kept->items)
             m_kept->items = plan;
         if (plan != m_kept->items) {
-            const Value value = slot.close(typedValue(reader, plan, m_records.back(), std::move(remains)));
+            const Value value = slot.close(typedValue(reader, plan, m_records.back(), remains));
             addOtherItem(reader, value, true);
             return true;
         }
@@ -118,7 +117,6 @@ private:
         if (record) {
             makeRoom(reader, 2); // a reference to a record
             m_records.append(std::move(*record));
-            reader.charge(ownedBytes(m_records.back()));
         }
         addOtherItem(reader, std::move(item), record.has_value());
     }
