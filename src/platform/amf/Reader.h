@@ -278,8 +278,13 @@ public:
         m_heapBytes += bytes;
         spend(bytes);
     }
-    /// What a block of the heap of `bytes` takes, with the allocator's own header and rounding.
-    static constexpr qsizetype allocation(qsizetype bytes) { return bytes + heapOverhead; }
+    /// What a block of the heap of `bytes` takes, with the allocator's own header and rounding: a large one
+    /// may be pages of its own.
+    static constexpr qsizetype allocation(qsizetype bytes)
+    {
+        return bytes < largeBlock ? bytes + heapOverhead
+                                  : (bytes + heapOverhead + pageBytes - 1) / pageBytes * pageBytes;
+    }
     /// The same for an object that is shared, which holds its counts of owners beside it in one block.
     static constexpr qsizetype sharedAllocation(qsizetype bytes)
     {
@@ -345,6 +350,9 @@ private:
     static constexpr int maxDepth = 64;
     /// What the allocator adds to each block: its header, and the rounding.
     static constexpr qsizetype heapOverhead = 24;
+    /// From this size on, a block may be mapped as pages of its own.
+    static constexpr qsizetype largeBlock = 128 << 10;
+    static constexpr qsizetype pageBytes = 4096;
     /// What Qt's containers hold at the start of their block.
     static constexpr qsizetype qtHeader = 16;
     /// A text from this length on is long: a reference to it weighs it again, and a record made of values
