@@ -1,6 +1,6 @@
+#include "property/ReplyProperty.h"
 #include "business/RpcClassAliasManager.h"
 #include "property/HeapWatch.h"
-#include "property/ReplyProperty.h"
 #include "support/CraftedReplies.h"
 #include "support/Printers.h"
 
