@@ -21,9 +21,9 @@ Reading readWatched(const QByteArray& reply, amf::Reader::Records records);
 /// dropped again in a conversion.
 inline constexpr long long unchargedBytes = 4096;
 
-/// The most that a reading or a writing back may take on the build with the sanitizers: one that does a step
-/// whose cost grows with a text's length for each reference to it fails it on a reply of a megabyte.
-inline constexpr qint64 nanosecondsPerByte = 1000;
+/// The most that a reading or a writing back may take on the build with the sanitizers, per byte of the reply
+/// or of what is written, and beside: the slowest of the crafted replies took 195 ns a byte there.
+inline constexpr qint64 nanosecondsPerByte = 500;
 inline constexpr qint64 nanosecondsAtLeast = 50'000'000;
 
 /// The first promise that the readings of the reply break, or none: neither holds more of the heap than it

@@ -119,6 +119,7 @@ Reader::Reader(QByteArrayView bytes, Records records)
     : m_next(bytes.begin())
     , m_end(bytes.end())
     , m_records(records)
+    , m_workLeft(2 * bytes.size())
 {}
 
 void Reader::cutShort()
@@ -219,6 +220,7 @@ Reader::TextEntry* Reader::entryOf(const QString& text)
 double Reader::numberOf(TextEntry& entry)
 {
     if (!(entry.read & TextEntry::AsNumber)) {
+        spendWork(entry.text.size());
         entry.number = numbers::fromText(entry.text);
         entry.read |= TextEntry::AsNumber;
     }
@@ -228,6 +230,7 @@ double Reader::numberOf(TextEntry& entry)
 QDateTime Reader::dateOf(TextEntry& entry)
 {
     if (!(entry.read & TextEntry::AsDate)) {
+        spendWork(entry.text.size());
         const QDateTime date = Value::dateTimeOfText(entry.text);
         entry.date = date.isValid() ? date.toMSecsSinceEpoch() : 0;
         entry.read |= TextEntry::AsDate | (date.isValid() ? TextEntry::AsValidDate : 0);

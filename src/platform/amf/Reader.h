@@ -405,6 +405,14 @@ private:
     [[noreturn]] static void cutShort();
     [[noreturn]] static void tooLarge();
     [[noreturn]] static void tooDeep();
+    /// Steps whose cost grows with a text's length are done once for each text of the table, which a reading
+    /// holds to: they spend from twice the reply's bytes.
+    void spendWork(qsizetype characters)
+    {
+        m_workLeft -= characters;
+        if (m_workLeft < 0)
+            throw DecodeError("too much work");
+    }
     Q_ALWAYS_INLINE quint32 readLongU29(quint32 value)
     {
         for (int i = 0; i < 2; ++i) {
@@ -488,6 +496,7 @@ private:
     qint64 m_heapBytes = 0;
     qint64 m_weightBytes = 0;
     qint64 m_tableBytes = 0; // of the weight
+    qint64 m_workLeft;
     int m_depth = 0;
     int m_deepest = 0;
 };
