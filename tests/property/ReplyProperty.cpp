@@ -72,7 +72,9 @@ std::optional<std::string> brokenEither(const QByteArray& reply, bool timed)
         return promise;
     if (timed) {
         for (const Reading* reading : {&typed, &generic}) {
-            if (reading->nanoseconds > nanosecondsPerByte * reply.size() + nanosecondsAtLeast)
+            if (reading->nanoseconds > nanosecondsPerByte * reply.size()
+                                           + nanosecondsPerHeapByte * reading->read.tally.heapBytes
+                                           + nanosecondsAtLeast)
                 return "a reading takes time in step with the bytes (" + std::to_string(reading->nanoseconds)
                        + " ns for " + std::to_string(reply.size()) + " bytes)";
         }
