@@ -170,6 +170,9 @@ TEST_F(StraightRead, MembersOfEveryKindConvertAsFromAValue)
          room({"updateTime", "expand", "names"}, text("2024-03-05 12:00:00") + farDate + hex("0802"))},
         {"members the record does not know, and one given twice", "",
          room({"extra", "floor", "floor", "rmno"}, text("x") + text("01") + "\x01" + text("0102"))},
+        {"a number and a date as texts, each given again as what they do not read as", "",
+         room({"hotelId", "hotelId", "updateTime", "updateTime", "id"},
+              text("12.5") + text("x") + text("2024-03-05 12:00:00") + hex("01 0604"))},
         {"a room list of every kind of item", "",
          page({"rtrs", "countNumber"},
               collection(7, plainRoom + hex("01") + map + hex("01 0a06")

@@ -218,9 +218,19 @@ TEST(Numbers, AreReadFromTextsThatHoldNothingElse)
     // Long texts are read a faster way, which must come to the same.
     const QString zeros(40, '0');
     const std::pair<QString, double> longTexts[]{
-        {zeros + "1.5e3", 1500},          {"-" + zeros + "25.25", -25.25}, {" " + zeros + "7 ", 7},
-        {zeros + "1.5e3x", numbers::NaN}, {zeros + "1元", numbers::NaN},   {QString(400, '9'), numbers::NaN},
+        {zeros + "1.5e3", 1500},
+        {"-" + zeros + "25.25", -25.25},
+        {" " + zeros + "7 ", 7},
+        {zeros + "1.5e3x", numbers::NaN},
+        {zeros + "1元", numbers::NaN},
+        {QString(400, '9'), numbers::NaN},
         {"1." + QString(400, '9'), 2},
+        // Halfway between two doubles, and just beyond by a digit after the 900th.
+        {"9007199254740993." + QString(900, '0'), 9007199254740992.0},
+        {"9007199254740993." + QString(900, '0') + "1", 9007199254740994.0},
+        {"0." + QString(1000, '0') + "123e1010", 1.23e9},
+        {"-" + zeros + "0.000e5", -0.0},
+        {zeros + "1e" + QString(100, '0') + "2", 100},
     };
     for (const auto& [text, number] : longTexts) {
         bool ok = false;
@@ -228,4 +238,46 @@ TEST(Numbers, AreReadFromTextsThatHoldNothingElse)
         EXPECT_EQ(ok && std::isfinite(characterWise), !std::isnan(number)) << text.toStdString();
         EXPECT_THAT(Value(text).toNumber(), testing::NanSensitiveDoubleEq(number)) << text.toStdString();
     }
+}
+
+TEST(Codec, ADateTextIsTheTimeItNamesOrAWallClockInTheDevicesZone)
+{
+    qputenv("TZ", "EST5EDT,M3.2.0,M11.1.0"); // before any text is read, when the zone is taken
+    const auto wallClock = [](int month, int hour, int minute) {
+        return QDateTime(QDate(2024, month, 5), QTime(hour, minute), Qt::LocalTime);
+    };
+    const std::pair<const char*, QDateTime> cases[]{
+        {"2024-03-05 12:00:00", wallClock(3, 12, 0)},
+        {" 2024-07-05T08:30:15.250 ", wallClock(7, 8, 30).addMSecs(15'250)},
+        {"2024-07-05", wallClock(7, 0, 0)},
+        {"2024-03-05T12:00:00Z", QDateTime(QDate(2024, 3, 5), QTime(12, 0), Qt::UTC)},
+        {"2024-03-05T12:00:00+08:00", QDateTime(QDate(2024, 3, 5), QTime(4, 0), Qt::UTC)},
+        {"2024-07-05 12:00:00-05:00", QDateTime(QDate(2024, 7, 5), QTime(17, 0), Qt::UTC)},
+        {"2015-02-30", {}},
+        {"soon", {}},
+        {"", {}},
+    };
+    for (const auto& [text, date] : cases) {
+        SCOPED_TRACE(text);
+        const QDateTime read = Value(text).toDateTime();
+        EXPECT_EQ(read.isValid(), date.isValid());
+        EXPECT_EQ(read.isValid() ? read.toMSecsSinceEpoch() : 0,
+                  date.isValid() ? date.toMSecsSinceEpoch() : 0);
+    }
+}
+
+// A reply may bring thousands of objects of a class of long names: writing it back finds the class again by
+// the traits that its objects share, and a long text by its characters, without reading either again. A map
+// and a collection, which share no traits, are two classes still.
+TEST(Codec, WritesAClassAndALongTextOnceForAllThatShareThem)
+{
+    const QString name(5000, u'名');
+    const auto traits = std::make_shared<const amf::Traits>(amf::Traits{name, {name}});
+    amf::List items(3, Value::object(traits, {Value(name)}));
+    items.insert(items.end(), {Value::collection({1}), Value::map({{"a", 2}}), Value::collection({3})});
+    const Value objects = Value::array(std::move(items));
+    amf::Writer writer;
+    writer.writeValue(objects);
+    EXPECT_LT(writer.bytes().size(), 15'200) << "the name's 15,000 bytes once";
+    EXPECT_TRUE(amf::Reader(writer.bytes()).readValue().isIdentical(objects));
 }
