@@ -293,6 +293,23 @@ Value typedValue(Filling& filling, std::shared_ptr<const Plan> plan, const R& re
         std::make_shared<const TypedRecord<R>>(std::move(plan), record, remains)));
 }
 
+/// What a record takes beside its fields as it is made, before anything is read into it: the texts that some
+/// fields hold at first.
+template <Record R>
+qsizetype defaultOwnedBytes()
+{
+    static const qsizetype bytes = ownedBytes(R());
+    return bytes;
+}
+
+/// A record just made, charged for what it holds at first.
+template <Record R>
+R& newRecord(R& record, Filling& filling)
+{
+    filling.charge(defaultOwnedBytes<R>());
+    return record;
+}
+
 /// A copy of a record, charged before it is made.
 template <Record R>
 R copyOf(const R& record, Filling& filling)
@@ -464,7 +481,7 @@ public:
     Value read(Reader::Slot& slot, const std::shared_ptr<const Plan>& plan) const override
     {
         Reader& reader = slot.reader();
-        reader.charge(Reader::sharedAllocation(sizeof(TypedRecord<R>)));
+        reader.charge(Reader::sharedAllocation(sizeof(TypedRecord<R>)) + defaultOwnedBytes<R>());
         auto object = std::make_shared<TypedRecord<R>>(plan, R());
         readMembers(reader, *plan, object->record, object->remains);
         return slot.close(Value(std::shared_ptr<const RecordObject>(std::move(object))));
@@ -516,7 +533,7 @@ std::optional<R> toRecord(const Value& value, Filling& filling)
         return copyOf(typed->record, filling);
     std::optional<R> record;
     if (RecordFiller<R>::accepts(value))
-        RecordFiller<R>().fill(record.emplace(), value, filling);
+        RecordFiller<R>().fill(newRecord(record.emplace(), filling), value, filling);
     return record;
 }
 
@@ -534,7 +551,7 @@ QList<R> toRecords(const Value& list, Filling& filling)
         if (const auto* typed = dynamic_cast<const TypedRecord<R>*>(item.record()))
             records.append(copyOf(typed->record, filling));
         else if (filler.accepts(item))
-            filler.fill(records.emplaceBack(), item, filling);
+            filler.fill(newRecord(records.emplaceBack(), filling), item, filling);
     }
     return records;
 }

@@ -80,7 +80,7 @@ private:
         makeRoom(reader, 2 + qsizetype(plan->members.size())); // a marker, a header, and a byte a member
         slot.excludeSoFar();
         Remains remains;
-        readMembers(reader, *plan, m_records.emplaceBack(), remains);
+        readMembers(reader, *plan, newRecord(m_records.emplaceBack(), reader), remains);
         const qsizetype record = m_records.size() - 1;
         if (!m_kept->items)
             m_kept->items = plan;
