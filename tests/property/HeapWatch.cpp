@@ -11,7 +11,14 @@
 #endif
 
 #ifdef TAVLO_SANITIZED_HEAP
+// The sanitizers' allocator answers these, and only clang has their header.
+#if __has_include(<sanitizer/allocator_interface.h>)
 #include <sanitizer/allocator_interface.h>
+#else
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
+                                                         void (*)(const volatile void*));
+extern "C" std::size_t __sanitizer_get_allocated_size(const volatile void*);
+#endif
 #else
 #include <cerrno>
 #include <malloc.h>
