@@ -41,4 +41,18 @@ private:
     bool m_fromBytes = false;
 };
 
+/// Whether a reply may hold what the reader refuses, in one place of it now and then: a reference to a value
+/// still being read or to no entry, nesting beyond the reader's depth, an unknown externalizable class, a
+/// collection of no list, a kind of value or of envelope value that no reader knows, references that unfold
+/// beyond reason, or a cut. Without them a reply is sound in form, though what it holds may still weigh more
+/// than the client takes in.
+enum class Flaws : quint8 { NowAndThen, None };
+
+/// The smallest reply: no header and one body, empty.
+inline constexpr qsizetype smallestReply = 15;
+
+/// A whole packet, version 3, of no more than `largestBytes`, with zero to two headers and one or two bodies.
+/// The same choices make the same bytes. The classes are those registered when it is called.
+QByteArray reply(Choices& choices, qsizetype largestBytes, Flaws flaws = Flaws::NowAndThen);
+
 } // namespace generated
