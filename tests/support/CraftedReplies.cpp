@@ -3,6 +3,7 @@
 #include "platform/amf/Format.h"
 #include "platform/amf/Writer.h"
 #include "platform/remoting/HttpCall.h"
+#include "support/Wire.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,16 +21,10 @@ using amf::format::Marker;
 // The wire by hand, where a shape needs what the writer does not write: references to earlier values, many
 // members of one name, and runs of a million of the same item.
 
-/// A count or a header, below 2^29: seven bits a byte, and eight in the fourth.
 QByteArray u29(quint32 number)
 {
-    if (number >= 1 << 21) {
-        return QByteArray(1, char(number >> 22 | 0x80)) + char((number >> 15 & 0x7F) | 0x80)
-               + char((number >> 8 & 0x7F) | 0x80) + char(number & 0xFF);
-    }
-    QByteArray bytes(1, char(number & 0x7F));
-    for (number >>= 7; number > 0; number >>= 7)
-        bytes.prepend(char((number & 0x7F) | 0x80));
+    QByteArray bytes;
+    wire::appendU29(bytes, number);
     return bytes;
 }
 
