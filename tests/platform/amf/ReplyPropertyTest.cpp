@@ -2,6 +2,7 @@
 #include "business/RpcClassAliasManager.h"
 #include "property/HeapWatch.h"
 #include "support/CraftedReplies.h"
+#include "support/GeneratedReplies.h"
 #include "support/Printers.h"
 
 // Whatever a reply holds, each reading of it holds no more of the heap than it charged, and the two ways of
@@ -17,6 +18,20 @@ TEST(ReplyProperty, HoldsForEveryCraftedReply)
             SCOPED_TRACE(std::string(shape.name) + " at " + std::to_string(count));
             EXPECT_EQ(property::brokenPromise(crafted::packetOf(shape.value(count))), std::nullopt);
         }
+    }
+}
+
+// The same on replies written from the registered records themselves, with their own member names in every
+// kind, overridden and long names, lists of records among other items and references back: two hundred by
+// seed of up to 64 KB, and a few of up to 4 MB.
+TEST(ReplyProperty, HoldsForRepliesWrittenFromTheRecords)
+{
+    RpcClassAliasManager::init();
+    for (quint64 seed = 0; seed < 200; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        generated::Choices choices(seed);
+        const QByteArray reply = generated::reply(choices, seed % 50 == 49 ? 4 << 20 : 64 << 10);
+        EXPECT_EQ(property::brokenPromise(reply), std::nullopt);
     }
 }
 
