@@ -1348,11 +1348,16 @@ private:
     std::optional<quint32> newClass(int record, bool strict, qsizetype share)
     {
         if (plant(Flaw::UnknownExternal, 1.0 / 2)) {
-            u29(amf::format::externalizable | 0b0011);
             const int registered = anyRecord();
-            name(registered >= 0 && chance(0.3) ? m_registry[registered].name
-                                                : bytesOf(oneOf(unknownExternals)));
-            return refusedClass;
+            const QByteArray className = registered >= 0 && chance(0.3) ? m_registry[registered].name
+                                                                        : bytesOf(oneOf(unknownExternals));
+            // Where the class's name leaves no room, the flaw waits for another object.
+            if (4 + 4 + className.size() <= room()) {
+                u29(amf::format::externalizable | 0b0011);
+                name(className);
+                return refusedClass;
+            }
+            m_planted = false;
         }
         Class type;
         QByteArray className;
