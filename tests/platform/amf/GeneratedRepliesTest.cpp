@@ -218,6 +218,12 @@ TEST(GeneratedReplies, NoReplyExceedsItsLargest)
         generated::Choices fuzzed(input);
         ASSERT_LE(generated::reply(fuzzed, largest).size(), largest) << seed;
     }
+    // Small replies leave the least room for what a flaw writes.
+    for (qsizetype largest = generated::smallestReply; largest <= 96; ++largest) {
+        for (quint64 seed = 0; seed < 200; ++seed)
+            ASSERT_LE(replyOf(seed * 0x9E3779B97F4A7C15ULL + quint64(largest), largest).size(), largest)
+                << seed;
+    }
     generated::Choices none(7);
     EXPECT_THROW(generated::reply(none, generated::smallestReply - 1), std::invalid_argument);
 }
