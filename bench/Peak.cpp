@@ -3,6 +3,7 @@
 #include "business/RpcClassAliasManager.h"
 #include "platform/amf/Packet.h"
 #include "support/CraftedReplies.h"
+#include "support/GeneratedReplies.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -22,6 +23,7 @@ struct Decode {
     bool decoded = false;
     double peakMegabytes = 0;
     double milliseconds = 0;
+    double writingMilliseconds = 0; // of what it decoded, back into bytes
 };
 
 const char* wordFor(Records records)
@@ -73,15 +75,32 @@ std::vector<qsizetype> ladder(const crafted::Shape& shape)
     return counts;
 }
 
-Decode freshDecode(const crafted::Shape& shape, qsizetype count, Records records)
+/// A crafted reply by its shape's name and count, or a generated one by "generated", its seed and its largest
+/// size.
+QByteArray replyOf(const QStringList& words)
+{
+    if (words.value(0) == "generated") {
+        generated::Choices choices(words.value(1).toULongLong());
+        return generated::reply(choices, words.value(2).toLongLong());
+    }
+    return crafted::packetOf(crafted::shape(qPrintable(words.value(0))).value(words.value(1).toLongLong()));
+}
+
+Decode freshDecode(const QStringList& reply, Records records)
 {
     QProcess process;
     process.start(QCoreApplication::applicationFilePath(),
-                  {"peak-decode", shape.name, QString::number(count), wordFor(records)});
+                  QStringList{"peak-decode"} + reply << wordFor(records));
     if (!process.waitForFinished(300'000) || process.exitCode() != 0)
-        throw std::runtime_error(std::string("a decode of ") + shape.name + " failed");
+        throw std::runtime_error("a decode of " + reply.join(' ').toStdString() + " failed");
     const QStringList words = QString(process.readAllStandardOutput()).split(' ');
-    return {words.value(0) == "decoded", words.value(1).toDouble(), words.value(2).toDouble()};
+    return {words.value(0) == "decoded", words.value(1).toDouble(), words.value(2).toDouble(),
+            words.value(3).toDouble()};
+}
+
+Decode freshDecode(const crafted::Shape& shape, qsizetype count, Records records)
+{
+    return freshDecode({shape.name, QString::number(count)}, records);
 }
 
 /// The worst of a figure, and which reply gave it.
@@ -99,18 +118,30 @@ struct Worst {
 
 /// The worsts of a shape, or of all, and up to which count the reader decoded it each way.
 struct Table {
-    Worst typedPeak, genericPeak, time;
+    Worst typedPeak, genericPeak, time, writing;
     qsizetype decodedTyped = 0, decodedGeneric = 0;
 
-    void add(const crafted::Shape& shape, qsizetype count, const Decode& typed, const Decode& generic)
+    void add(const QString& where, const Decode& typed, const Decode& generic)
     {
-        const QString where = QString("%1 at %2").arg(shape.name).arg(count);
         typedPeak.offer(typed.peakMegabytes, where);
         genericPeak.offer(generic.peakMegabytes, where);
         time.offer(typed.milliseconds, where + " typed");
         time.offer(generic.milliseconds, where + " generic");
+        writing.offer(typed.writingMilliseconds, where + " typed");
+        writing.offer(generic.writingMilliseconds, where + " generic");
+    }
+    void add(const crafted::Shape& shape, qsizetype count, const Decode& typed, const Decode& generic)
+    {
+        add(QString("%1 at %2").arg(shape.name).arg(count), typed, generic);
         decodedTyped = typed.decoded ? std::max(decodedTyped, count) : decodedTyped;
         decodedGeneric = generic.decoded ? std::max(decodedGeneric, count) : decodedGeneric;
+    }
+    void offer(const Table& other)
+    {
+        typedPeak.offer(other.typedPeak);
+        genericPeak.offer(other.genericPeak);
+        time.offer(other.time);
+        writing.offer(other.writing);
     }
 };
 
@@ -140,6 +171,26 @@ Table measureShape(const crafted::Shape& shape)
     return table;
 }
 
+/// Replies written from the registered records: a few dozen seeds, each at a megabyte, four, and the largest
+/// reply that the client takes in.
+Table measureGenerated()
+{
+    std::fprintf(stderr, "generated from the registered records\n");
+    Table table;
+    for (quint64 seed = 0; seed < 24; ++seed) {
+        for (const qsizetype bytes : {qsizetype(1) << 20, qsizetype(4) << 20, crafted::largestReply()}) {
+            const QStringList reply{"generated", QString::number(seed), QString::number(bytes)};
+            const Decode typed = freshDecode(reply, Records::Typed);
+            const Decode generic = freshDecode(reply, Records::Generic);
+            std::fprintf(stderr, "    seed %2llu of %8lld bytes:", static_cast<unsigned long long>(seed),
+                         static_cast<long long>(bytes));
+            printRow(qsizetype(replyOf(reply).size()), typed, generic);
+            table.add(QString("seed %1 of %2 bytes").arg(seed).arg(bytes), typed, generic);
+        }
+    }
+    return table;
+}
+
 void reportWorst(const char* name, const Worst& worst)
 {
     report(name, worst.value);
@@ -152,16 +203,19 @@ void reportWorst(const char* name, const Worst& worst)
 void measurePeak()
 {
     RpcClassAliasManager::init();
-    Table all;
-    for (const crafted::Shape& shape : crafted::shapes()) {
-        const Table table = measureShape(shape);
-        all.typedPeak.offer(table.typedPeak);
-        all.genericPeak.offer(table.genericPeak);
-        all.time.offer(table.time);
-    }
-    reportWorst("decode_worst_peak_typed_mb", all.typedPeak);
-    reportWorst("decode_worst_peak_generic_mb", all.genericPeak);
-    reportWorst("decode_worst_ms", all.time);
+    Table crafted;
+    for (const crafted::Shape& shape : crafted::shapes())
+        crafted.offer(measureShape(shape));
+    const Table generated = measureGenerated();
+    reportWorst("decode_worst_peak_typed_mb", crafted.typedPeak);
+    reportWorst("decode_worst_peak_generic_mb", crafted.genericPeak);
+    reportWorst("decode_worst_ms", crafted.time);
+    reportWorst("decode_worst_generated_peak_typed_mb", generated.typedPeak);
+    reportWorst("decode_worst_generated_peak_generic_mb", generated.genericPeak);
+    reportWorst("decode_worst_generated_ms", generated.time);
+    Table all = crafted;
+    all.offer(generated);
+    reportWorst("write_worst_ms", all.writing);
     // The board that a hotel of 2,000 rooms brings at every pull, for the cost of a day's reply beside them.
     Samples board;
     for (int run = 0; run < 5; ++run)
@@ -172,10 +226,9 @@ void measurePeak()
 
 void measurePeakDecode(const QStringList& words)
 {
-    const crafted::Shape& shape = crafted::shape(qPrintable(words.value(0)));
-    const Records records = words.value(2) == wordFor(Records::Typed) ? Records::Typed : Records::Generic;
+    const Records records = words.last() == wordFor(Records::Typed) ? Records::Typed : Records::Generic;
     RpcClassAliasManager::init();
-    const QByteArray reply = crafted::packetOf(shape.value(words.value(1).toLongLong()));
+    const QByteArray reply = replyOf(words.mid(0, words.size() - 1));
     // What making the reply freed goes back to the system, or the decode would grow into it unseen.
     malloc_trim(0);
     const qint64 self = QCoreApplication::applicationPid();
@@ -183,8 +236,12 @@ void measurePeakDecode(const QStringList& words)
     resetPeak();
     QElapsedTimer timer;
     timer.start();
-    const bool decoded = amf::Packet::decode(reply, records).has_value(); // and freed again
+    const std::optional<amf::Packet> packet = amf::Packet::decode(reply, records);
     const double time = milliseconds(timer);
     const double peak = statusKilobytes(self, "VmHWM");
-    std::printf("%s %.1f %.3f\n", decoded ? "decoded" : "refused", (peak - before) / 1024, time);
+    timer.restart();
+    if (packet)
+        packet->encode();
+    std::printf("%s %.1f %.3f %.3f\n", packet ? "decoded" : "refused", (peak - before) / 1024, time,
+                milliseconds(timer));
 }
