@@ -543,6 +543,8 @@ std::shared_ptr<const Traits> Reader::dynamicNames(const Class& type, List& valu
     readNamedValues(own->names, values, readString());
     if (!type.lastDynamic || !sameTexts(type.lastDynamic->names, own->names))
         type.lastDynamic = std::move(own);
+    else // the names of the last one, which this one shares
+        refund(sharedAllocation(sizeof(Traits)) + roomOf(own->names));
     return type.lastDynamic;
 }
 

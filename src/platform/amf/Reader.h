@@ -254,10 +254,20 @@ public:
     {
         if (count <= qsizetype(container.capacity()) && !isShared(container))
             return;
+        const qsizetype freed = roomOf(container);
         charge(roomAllocation<Container>(count));
         container.reserve(count);
         if (const qsizetype more = qsizetype(container.capacity()) - count; more > 0)
             charge(more * qsizetype(sizeof(typename Container::value_type)));
+        refund(freed);
+    }
+    /// What the room of a container that reading fills holds of its charges: none for one that it shares.
+    template <typename Container>
+    static qsizetype roomOf(const Container& container)
+    {
+        return isShared(container) || container.capacity() == 0
+                   ? 0
+                   : roomAllocation<Container>(qsizetype(container.capacity()));
     }
     /// Adds an item, doubling the room when there is none left.
     template <typename Container, typename Item>
@@ -275,9 +285,13 @@ public:
     /// wherever its size is known by then.
     void charge(qsizetype bytes) override
     {
-        m_heapBytes += bytes;
+        m_heldBytes += bytes;
+        m_heapBytes = std::max(m_heapBytes, m_heldBytes);
         spend(bytes);
     }
+    /// Gives back what a block that reading frees was charged, such as the old room of a container that
+    /// grew. Its weight stays.
+    void refund(qsizetype bytes) { m_heldBytes -= bytes; }
     /// What a block of the heap of `bytes` takes, with the allocator's own header and rounding: a large one
     /// may be pages of its own.
     static constexpr qsizetype allocation(qsizetype bytes)
@@ -312,7 +326,8 @@ public:
         return bytes.capacity() > 0 ? allocation(qtHeader + bytes.capacity() + 1) : 0;
     }
 
-    /// What a reading has allocated and weighed so far, in bytes.
+    /// What a reading has allocated and weighed so far, in bytes: the most that the blocks that it charged
+    /// held at any moment, and its weight.
     struct Tally {
         qint64 heapBytes = 0;
         qint64 weightBytes = 0;
@@ -493,7 +508,8 @@ private:
     std::vector<Value> m_values; // of the referables that hold one
     std::vector<std::unique_ptr<const Recall>> m_recalls;
     KeptMembers m_gathering;
-    qint64 m_heapBytes = 0;
+    qint64 m_heldBytes = 0; // what the blocks charged hold now
+    qint64 m_heapBytes = 0; // and the most that they held
     qint64 m_weightBytes = 0;
     qint64 m_tableBytes = 0; // of the weight
     qint64 m_workLeft;

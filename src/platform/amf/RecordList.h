@@ -70,6 +70,7 @@ private:
         for (R& record : m_records)
             larger.append(std::move(record));
         m_records.swap(larger);
+        reader.refund(Reader::roomOf(larger)); // the old room, which goes now
     }
 
     bool readRecord(Reader::Slot& slot, const std::shared_ptr<const Plan>& plan) override
@@ -100,8 +101,10 @@ private:
         Reader& reader = array.reader();
         m_kept->form = collection ? ListForm::Collection : ListForm::Array;
         if (m_records.size() < m_records.capacity()) {
+            const qsizetype freed = Reader::roomOf(m_records);
             reader.charge(Reader::roomAllocation<QList<R>>(m_records.size()));
             m_records.squeeze();
+            reader.refund(freed);
         }
         array.close(*this, ListForm::Array);
         if (collection)
