@@ -414,6 +414,9 @@ private:
 
     double someNumber();
 
+    /// A price to the cent, now and then below zero where a stay is refunded.
+    double price() { return double(qint64(below(2'000'000)) - 100'000) / 100; }
+
     int number();
 
     /// Characters beyond U+FFFF as hotel servers write them, among others; now and then one surrogate alone,

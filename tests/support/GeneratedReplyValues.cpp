@@ -70,8 +70,8 @@ double Reply::someNumber()
     switch (pick({3, 4, 2, 1})) {
     case 0:
         return oneOf(specials);
-    case 1: // a price
-        return double(qint64(below(2'000'000)) - 100'000) / 100;
+    case 1:
+        return price();
     case 2:
         return double(below(100'000));
     default:
@@ -162,8 +162,9 @@ int Reply::numberText(qsizetype share)
         bytes = bytesOf(oneOf(numberTexts));
         break;
     case 1: {
-        const double price = double(qint64(below(2'000'000)) - 100'000) / 100;
-        bytes = QByteArray::number(price, 'f', int(below(4)));
+        // The price is drawn before its decimals, in a statement of its own.
+        const double amount = price();
+        bytes = QByteArray::number(amount, 'f', int(below(4)));
         break;
     }
     case 2:
