@@ -43,7 +43,7 @@ QByteArray Reply::packet()
     for (qsizetype header = 0; header < headers; ++header) {
         shortText(pick({6, 2}) == 0 ? QByteArray("AppendToGatewayUrl") : someText(64));
         release(1);
-        put(char(std::array{0, 1, 2, 0xFF}[pick({4, 4, 1, 1})]));
+        booleanByte();
         entry(headerShare, false);
     }
     release(2);
@@ -102,11 +102,8 @@ int Reply::acknowledgement(qsizetype share)
                          return object(-1, std::min<qsizetype>(part, 96), false);
                      case 1:
                      case 7:
-                         if (room() < 9)
-                             return nullValue();
-                         put(Marker::Double);
-                         bigEndian(member == 1 ? 0.0 : 1709611200000.0 + double(below(1'000'000)));
-                         return 0;
+                         return doubleOf(
+                             [&] { return member == 1 ? 0.0 : 1709611200000.0 + double(below(1'000'000)); });
                      case 3:
                          return nullValue();
                      default:
@@ -171,7 +168,7 @@ void Reply::amf0(qsizetype share, bool isBody, bool mayBeArray)
         if (room() < 2)
             return put(Amf0Marker::Null);
         put(Amf0Marker::Boolean);
-        return put(char(std::array{0, 1, 2, 0xFF}[pick({4, 4, 1, 1})]));
+        return booleanByte();
     case 4:
         if (room() < 3)
             return put(Amf0Marker::Null);

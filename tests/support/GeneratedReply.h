@@ -243,6 +243,8 @@ private:
     void put(Amf0Marker marker) { m_out.push_back(char(marker)); }
     void raw(QByteArrayView bytes) { m_out.append(bytes.data(), std::size_t(bytes.size())); }
     void u29(quint32 number) { wire::appendU29(m_out, number); }
+    /// A boolean of the envelope: mostly false or true, now and then a byte that is neither.
+    void booleanByte() { put(char(std::array{0, 1, 2, 0xFF}[pick({4, 4, 1, 1})])); }
     static qsizetype u29Size(quint64 number)
     {
         return number < 1 << 7 ? 1 : number < 1 << 14 ? 2 : number < 1 << 21 ? 3 : 4;
@@ -323,6 +325,17 @@ private:
     }
 
     int nullValue() { return alone(Marker::Null); }
+
+    /// A double from `draw`, which is drawn only where the room takes one; null where it does not.
+    template <typename Draw>
+    int doubleOf(Draw draw)
+    {
+        if (room() < 9)
+            return nullValue();
+        put(Marker::Double);
+        bigEndian(double(draw()));
+        return 0;
+    }
 
     /// Takes the dive away from a part of a container, for as long as the part lasts.
     class Ashore {

@@ -81,11 +81,7 @@ double Reply::someNumber()
 
 int Reply::number()
 {
-    if (room() < 9)
-        return nullValue();
-    put(Marker::Double);
-    bigEndian(someNumber());
-    return 0;
+    return doubleOf([this] { return someNumber(); });
 }
 
 QByteArray Reply::withSurrogates()
