@@ -511,6 +511,13 @@ private:
     /// `count` items of any kind: each of its own, a million nulls, or a million of one small value.
     int anyItems(qsizetype count, qsizetype share);
 
+    /// How many names, each with its value, a share takes at the most: a thousand, and fewer where the
+    /// reply may weigh little more.
+    qsizetype namedCount(qsizetype share)
+    {
+        return count(std::min<qsizetype>({share / 4, 1000, affordable(3 * valueBytes)}));
+    }
+
     /// Named entries up to the empty name, which the caller writes; their greatest height.
     int namedEntries(qsizetype share);
 

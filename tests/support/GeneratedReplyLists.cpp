@@ -119,8 +119,7 @@ int Reply::namedEntries(qsizetype share)
 {
     const qsizetype end = size() + share;
     int height = 0;
-    for (auto entries = 1 + count(std::min<qsizetype>({share / 4, 1000, affordable(3 * valueBytes)}));
-         entries > 0; --entries) {
+    for (auto entries = 1 + namedCount(share); entries > 0; --entries) {
         QByteArray key = bytesOf(oneOf(unknownNames));
         if (const int record = anyRecord(); record >= 0 && chance(0.5)) {
             const auto& fields = m_registry[record].fields;

@@ -218,8 +218,7 @@ int Reply::dynamicMembers(int record, qsizetype share)
     hold(1);
     const qsizetype end = size() + share / 2;
     int height = 0;
-    for (auto pairs = count(std::min<qsizetype>({share / 4, 1000, affordable(3 * valueBytes)})); pairs > 0;
-         --pairs) {
+    for (auto pairs = namedCount(share); pairs > 0; --pairs) {
         Name member{bytesOf(oneOf(unknownNames)), -1};
         member.bytes += QByteArray::number(below(1000));
         if (record >= 0 && !m_registry[record].fields.empty() && chance(0.6)) {
