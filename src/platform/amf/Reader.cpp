@@ -141,9 +141,7 @@ QString Reader::readText(qsizetype size)
 {
     const QByteArrayView bytes = take(size);
     // A text takes as many characters as it has bytes, unless it is a single letter of static data.
-    charge(size == 1 && quint8(bytes[0]) < 0x80
-               ? 0
-               : allocation(qtHeader + (size + 1) * qsizetype(sizeof(QChar))));
+    charge(size == 1 && quint8(bytes[0]) < 0x80 ? 0 : roomAllocation<QString>(size + 1));
     return decodeText(bytes);
 }
 
@@ -387,7 +385,7 @@ Value Reader::readReferable(quint8 marker, quint32 header, Items& items)
         return readObject(slot, readObjectClass(header), items);
     case Marker::ByteArray: {
         const QByteArrayView bytes = take(header >> 1);
-        charge(bytes.isEmpty() ? 0 : allocation(qtHeader + bytes.size() + 1));
+        charge(bytes.isEmpty() ? 0 : roomAllocation<QByteArray>(bytes.size() + 1));
         return slot.close(Value::bytes(bytes.toByteArray()));
     }
     default:

@@ -95,10 +95,11 @@ public:
 /// Two bytes of back reference can stand for a whole tree, so size on the wire says little about what a
 /// reply costs once it has become records and lines on a screen. A reading keeps two tallies, in bytes. Its
 /// heap is every block that it allocates, charged where it is allocated at the room that the block really
-/// takes, and never given back while it reads: so the heap never holds more for it than that, which the
-/// reply fuzzer checks on every input. Its weight is its heap, and for each reference the weight of what it
-/// refers to, as if that were written out again: what a screen or the writer may make of the reply. The
-/// reading stops once its weight passes `maxWeightBytes`.
+/// takes, less what it has given back of the blocks that it freed; the heap never holds more for it than
+/// the most that tally reached, which the reply fuzzer checks on every input. Its weight is every charge,
+/// none given back, and for each reference the weight of what it refers to, as if that were written out
+/// again: what a screen or the writer may make of the reply. The reading stops once its weight passes
+/// `maxWeightBytes`.
 class Reader final : public Filling {
     /// Small plain data, so that a table of thousands grows by copying few bytes.
     struct Referable {
@@ -255,10 +256,10 @@ public:
         if (count <= qsizetype(container.capacity()) && !isShared(container))
             return;
         const qsizetype freed = roomOf(container);
-        charge(roomAllocation<Container>(count));
+        const qsizetype asked = roomAllocation<Container>(count);
+        charge(asked);
         container.reserve(count);
-        if (const qsizetype more = qsizetype(container.capacity()) - count; more > 0)
-            charge(more * qsizetype(sizeof(typename Container::value_type)));
+        charge(roomOf(container) - asked); // what the container took beyond, which it will give back
         refund(freed);
     }
     /// What the room of a container that reading fills holds of its charges: none for one that it shares.
@@ -315,15 +316,14 @@ public:
         ? qtHeader : 0;
         return allocation(header + count * qsizetype(sizeof(typename Container::value_type)));
     }
-    /// What a text's own block takes, and none for static data.
+    /// What a text's own block takes, its ending zero with it, and none for static data.
     static qsizetype textAllocation(const QString& text)
     {
-        return text.capacity() > 0 ? allocation(qtHeader + (text.capacity() + 1) * qsizetype(sizeof(QChar)))
-                                   : 0;
+        return text.capacity() > 0 ? roomAllocation<QString>(text.capacity() + 1) : 0;
     }
     static qsizetype bytesAllocation(const QByteArray& bytes)
     {
-        return bytes.capacity() > 0 ? allocation(qtHeader + bytes.capacity() + 1) : 0;
+        return bytes.capacity() > 0 ? roomAllocation<QByteArray>(bytes.capacity() + 1) : 0;
     }
 
     /// What a reading has allocated and weighed so far, in bytes: the most that the blocks that it charged
