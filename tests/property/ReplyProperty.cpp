@@ -97,6 +97,10 @@ std::optional<std::string> brokenEither(const QByteArray& reply, bool timed)
 
 Reading readWatched(const QByteArray& reply, Records records)
 {
+    // The device's zone is taken once for the whole run, at the first date in a text, and belongs to no one
+    // reading.
+    static const bool zoneTaken = amf::Value::dateTimeOfText(u"2024-03-05 12:00:00").isValid();
+    Q_UNUSED(zoneTaken);
     Reading reading;
     QElapsedTimer timer;
     timer.start();
