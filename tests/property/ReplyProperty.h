@@ -23,10 +23,10 @@ inline constexpr long long unchargedBytes = 4096;
 
 /// The most that a reading or a writing back may take on the build with the sanitizers: per byte of the reply
 /// or of what is written, per byte that the reading charged to its heap, and beside. The slowest of the
-/// crafted replies took 195 ns a byte of the reply there, and one that copies a room for each reference to it
-/// 2 ns a byte of its heap.
+/// crafted replies took 195 ns a byte of the reply there; a reply of tens of thousands of small objects, each
+/// block of which the sanitizers' allocator makes and frees slowly, took 38 ns a byte of its heap.
 inline constexpr qint64 nanosecondsPerByte = 500;
-inline constexpr qint64 nanosecondsPerHeapByte = 10;
+inline constexpr qint64 nanosecondsPerHeapByte = 50;
 inline constexpr qint64 nanosecondsAtLeast = 50'000'000;
 
 /// The first promise that the readings of the reply break, or none: neither holds more of the heap than it
