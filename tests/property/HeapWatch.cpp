@@ -120,6 +120,23 @@ void* counted(void* block)
     return block;
 }
 
+// Both ways of resizing a block come here, so that a size of nothing is the C library's to handle.
+void* resized(void* block, std::size_t size)
+{
+    const long long before = blockOf(block);
+    void* moved = __libc_realloc(block, size);
+    if (!moved) { // a size of nothing frees the block; a failure keeps it
+        remove(size == 0 ? before : 0);
+    } else if (moved != block) { // both are held for a moment
+        add(blockOf(moved));
+        remove(before);
+    } else {
+        remove(before);
+        add(blockOf(moved));
+    }
+    return moved;
+}
+
 } // namespace
 
 // NOLINTBEGIN(readability-inconsistent-declaration-parameter-name,misc-use-anonymous-namespace)
@@ -135,16 +152,7 @@ __attribute__((visibility("default"))) void* calloc(std::size_t count, std::size
 
 __attribute__((visibility("default"))) void* realloc(void* block, std::size_t size)
 {
-    const long long before = blockOf(block);
-    void* moved = __libc_realloc(block, size);
-    if (moved != block) { // both are held for a moment
-        add(blockOf(moved));
-        remove(moved ? before : 0);
-    } else {
-        remove(before);
-        add(blockOf(moved));
-    }
-    return moved;
+    return resized(block, size);
 }
 
 __attribute__((visibility("default"))) void* reallocarray(void* block, std::size_t count, std::size_t size)
@@ -153,7 +161,7 @@ __attribute__((visibility("default"))) void* reallocarray(void* block, std::size
         errno = ENOMEM;
         return nullptr;
     }
-    return realloc(block, count * size);
+    return resized(block, count * size);
 }
 
 __attribute__((visibility("default"))) void* memalign(std::size_t alignment, std::size_t size)
