@@ -113,7 +113,8 @@ QByteArray Reply::withSurrogates()
 QByteArray Reply::someText(qsizetype most)
 {
     QByteArray bytes;
-    switch (pick({1, 8, 3, 2, 1})) {
+    // A text given much room is as often long as not, so that long texts of every letter come often.
+    switch (most >= 4096 ? pick({1, 4, 2, 1, 8}) : pick({1, 8, 3, 2, 1})) {
     case 0:
         break;
     case 1:
@@ -131,7 +132,7 @@ QByteArray Reply::someText(qsizetype most)
     default: {
         const std::array<QByteArray, 5> units{"0101", "张三", surrogatesOf(0x20000), "x", "干净房 "};
         const QByteArray& unit = units[below(units.size())];
-        bytes = unit.repeated((64 + count(std::min(most, affordable(2)) - 64)) / unit.size());
+        bytes = unit.repeated((64 + many(std::min(most, affordable(2)) - 64)) / unit.size());
     }
     }
     return bytes.size() <= most ? bytes : QByteArray();
