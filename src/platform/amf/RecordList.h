@@ -44,6 +44,10 @@ public:
 private:
     /// A board of a few thousand rooms is read without moving them.
     static constexpr qsizetype firstRoom = 4096;
+    /// A larger board grows once: the rooms it outgrows are freed together at the next reload, and two
+    /// steps' worth of them was enough for the heap to give its pages back and fault them in again each
+    /// time, five times as slow a room on a board of 10,000 as on one of 5,000.
+    static constexpr qsizetype growth = 7;
 
     void read(Reader& reader, quint32 count) override
     {
@@ -53,9 +57,10 @@ private:
         }
     }
 
-    /// An item may be a byte, and a record is hundreds: the list makes room as records come, for as many
-    /// again as it holds, never beyond the items left. At the first record it makes room for the rooms of a
-    /// large hotel, or for as many records as the bytes left could bring as objects of `leastBytes`.
+    /// An item may be a byte, and a record is hundreds: the list makes room as records come, for up to
+    /// `growth` times as many again as it holds, never beyond the items left. At the first record it makes
+    /// room for the rooms of a large hotel, or for as many records as the bytes left could bring as objects
+    /// of `leastBytes`.
     void makeRoom(Reader& reader, qsizetype leastBytes)
     {
         if (m_records.size() < m_records.capacity())
@@ -63,7 +68,7 @@ private:
         const qsizetype itemsLeft = m_itemsLeft;
         const qsizetype room = m_records.isEmpty()
                                    ? std::min({itemsLeft, reader.remaining() / leastBytes + 1, firstRoom})
-                                   : m_records.size() + std::min(m_records.size(), itemsLeft);
+                                   : m_records.size() + std::min(growth * m_records.size(), itemsLeft);
         // Not reserve, which would copy every record.
         QList<R> larger;
         reader.reserve(larger, room);
