@@ -46,7 +46,7 @@ private:
     static constexpr qsizetype firstRoom = 4096;
     /// A larger board grows once: the rooms it outgrows are freed together at the next reload, and two
     /// steps' worth of them was enough for the heap to give its pages back and fault them in again each
-    /// time, five times as slow a room on a board of 10,000 as on one of 5,000.
+    /// time, so that a room between 5,000 and 10,000 took five times what one took below.
     static constexpr qsizetype growth = 7;
 
     void read(Reader& reader, quint32 count) override
