@@ -24,6 +24,7 @@ struct Decode {
     double peakMegabytes = 0;
     double milliseconds = 0;
     double writingMilliseconds = 0; // of what it decoded, back into bytes
+    qsizetype replyBytes = 0;
 };
 
 const char* wordFor(Records records)
@@ -95,7 +96,7 @@ Decode freshDecode(const QStringList& reply, Records records)
         throw std::runtime_error("a decode of " + reply.join(' ').toStdString() + " failed");
     const QStringList words = QString(process.readAllStandardOutput()).split(' ');
     return {words.value(0) == "decoded", words.value(1).toDouble(), words.value(2).toDouble(),
-            words.value(3).toDouble()};
+            words.value(3).toDouble(), words.value(4).toLongLong()};
 }
 
 Decode freshDecode(const crafted::Shape& shape, qsizetype count, Records records)
@@ -184,7 +185,7 @@ Table measureGenerated()
             const Decode generic = freshDecode(reply, Records::Generic);
             std::fprintf(stderr, "    seed %2llu of %8lld bytes:", static_cast<unsigned long long>(seed),
                          static_cast<long long>(bytes));
-            printRow(qsizetype(replyOf(reply).size()), typed, generic);
+            printRow(typed.replyBytes, typed, generic);
             table.add(QString("seed %1 of %2 bytes").arg(seed).arg(bytes), typed, generic);
         }
     }
@@ -228,7 +229,7 @@ void measurePeakDecode(const QStringList& words)
 {
     const Records records = words.last() == wordFor(Records::Typed) ? Records::Typed : Records::Generic;
     RpcClassAliasManager::init();
-    const QByteArray reply = replyOf(words.mid(0, words.size() - 1));
+    const QByteArray reply = replyOf(words.first(words.size() - 1));
     // What making the reply freed goes back to the system, or the decode would grow into it unseen.
     malloc_trim(0);
     const qint64 self = QCoreApplication::applicationPid();
@@ -242,6 +243,6 @@ void measurePeakDecode(const QStringList& words)
     timer.restart();
     if (packet)
         packet->encode();
-    std::printf("%s %.1f %.3f %.3f\n", packet ? "decoded" : "refused", (peak - before) / 1024, time,
-                milliseconds(timer));
+    std::printf("%s %.1f %.3f %.3f %lld\n", packet ? "decoded" : "refused", (peak - before) / 1024, time,
+                milliseconds(timer), static_cast<long long>(reply.size()));
 }
