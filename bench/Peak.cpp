@@ -80,10 +80,8 @@ std::vector<qsizetype> ladder(const crafted::Shape& shape)
 /// size.
 QByteArray replyOf(const QStringList& words)
 {
-    if (words.value(0) == "generated") {
-        generated::Choices choices(words.value(1).toULongLong());
-        return generated::reply(choices, words.value(2).toLongLong());
-    }
+    if (words.value(0) == "generated")
+        return generated::reply(words.value(1).toULongLong(), words.value(2).toLongLong());
     return crafted::packetOf(crafted::shape(qPrintable(words.value(0))).value(words.value(1).toLongLong()));
 }
 

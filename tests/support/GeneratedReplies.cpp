@@ -224,4 +224,10 @@ QByteArray reply(Choices& choices, qsizetype largestBytes, Flaws flaws)
     return writer::Reply(choices, largestBytes, flaws).packet();
 }
 
+QByteArray reply(quint64 seed, qsizetype largestBytes, Flaws flaws)
+{
+    Choices choices(seed);
+    return reply(choices, largestBytes, flaws);
+}
+
 } // namespace generated

@@ -54,5 +54,7 @@ inline constexpr qsizetype smallestReply = 15;
 /// A whole packet, version 3, of no more than `largestBytes`, with zero to two headers and one or two bodies.
 /// The same choices make the same bytes. The classes are those registered when it is called.
 QByteArray reply(Choices& choices, qsizetype largestBytes, Flaws flaws = Flaws::NowAndThen);
+/// The same from the choices of a seed.
+QByteArray reply(quint64 seed, qsizetype largestBytes, Flaws flaws = Flaws::NowAndThen);
 
 } // namespace generated

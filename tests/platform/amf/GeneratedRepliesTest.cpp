@@ -15,12 +15,6 @@ using FieldKind = amf::WireField::Kind;
 
 namespace {
 
-QByteArray replyOf(quint64 seed, qsizetype largest, generated::Flaws flaws = generated::Flaws::NowAndThen)
-{
-    generated::Choices choices(seed);
-    return generated::reply(choices, largest, flaws);
-}
-
 std::string refusalOf(const QByteArray& bytes)
 {
     return amf::Packet::read(bytes, amf::Reader::Records::Generic).refusal;
@@ -167,8 +161,8 @@ TEST(GeneratedReplies, TheSameChoicesMakeTheSameReply)
 {
     RpcClassAliasManager::init();
     for (const quint64 seed : {0ULL, 1ULL, 42ULL, 0xFFFFFFFFFFFFFFFFULL}) {
-        EXPECT_EQ(replyOf(seed, 1 << 16), replyOf(seed, 1 << 16));
-        EXPECT_NE(replyOf(seed, 1 << 16), replyOf(seed + 1, 1 << 16));
+        EXPECT_EQ(generated::reply(seed, 1 << 16), generated::reply(seed, 1 << 16));
+        EXPECT_NE(generated::reply(seed, 1 << 16), generated::reply(seed + 1, 1 << 16));
     }
     const QByteArray input = QByteArray::fromHex("0700ff1380422066757a7a657220696e707574");
     generated::Choices once(input), again(input);
@@ -210,8 +204,8 @@ TEST(GeneratedReplies, NoReplyExceedsItsLargest)
     std::mt19937_64 random(1);
     for (quint64 seed = 0; seed < 400; ++seed) {
         const auto largest = qsizetype(generated::smallestReply + random() % (seed % 4 == 0 ? 64 : 32'768));
-        ASSERT_LE(replyOf(seed, largest).size(), largest) << seed;
-        ASSERT_LE(replyOf(seed, largest, generated::Flaws::None).size(), largest) << seed;
+        ASSERT_LE(generated::reply(seed, largest).size(), largest) << seed;
+        ASSERT_LE(generated::reply(seed, largest, generated::Flaws::None).size(), largest) << seed;
         QByteArray input(qsizetype(random() % 512), Qt::Uninitialized);
         for (char& byte : input)
             byte = char(random());
@@ -221,7 +215,8 @@ TEST(GeneratedReplies, NoReplyExceedsItsLargest)
     // Small replies leave the least room for what a flaw writes.
     for (qsizetype largest = generated::smallestReply; largest <= 96; ++largest) {
         for (quint64 seed = 0; seed < 200; ++seed)
-            ASSERT_LE(replyOf(seed * 0x9E3779B97F4A7C15ULL + quint64(largest), largest).size(), largest)
+            ASSERT_LE(generated::reply(seed * 0x9E3779B97F4A7C15ULL + quint64(largest), largest).size(),
+                      largest)
                 << seed;
     }
     generated::Choices none(7);
@@ -234,7 +229,7 @@ TEST(GeneratedReplies, RepliesWithoutFlawsDecode)
 {
     RpcClassAliasManager::init();
     for (quint64 seed = 0; seed < modestSeeds; ++seed) {
-        const QByteArray bytes = replyOf(seed, modestSize(seed), generated::Flaws::None);
+        const QByteArray bytes = generated::reply(seed, modestSize(seed), generated::Flaws::None);
         ASSERT_EQ(refusalOf(bytes), "") << seed;
     }
 }
@@ -245,7 +240,7 @@ TEST(GeneratedReplies, MostRepliesDecodeAndTheRestAreRefusedForTheirFlaws)
     int decoded = 0;
     std::map<std::string, int> refusals;
     for (quint64 seed = 0; seed < modestSeeds; ++seed) {
-        const QByteArray bytes = replyOf(seed, modestSize(seed));
+        const QByteArray bytes = generated::reply(seed, modestSize(seed));
         const std::string refusal = refusalOf(bytes);
         ASSERT_EQ(amf::Packet::decode(bytes, amf::Reader::Records::Generic).has_value(), refusal.empty());
         if (refusal.empty())
@@ -268,7 +263,7 @@ TEST(GeneratedReplies, RepliesHoldWhatRandomBytesSeldomSpell)
     RpcClassAliasManager::init();
     Census census;
     for (quint64 seed = 0; seed < modestSeeds; ++seed) {
-        const QByteArray bytes = replyOf(seed, modestSize(seed));
+        const QByteArray bytes = generated::reply(seed, modestSize(seed));
         if (const auto packet = amf::Packet::decode(bytes, amf::Reader::Records::Generic))
             census.add(*packet);
     }
@@ -297,7 +292,7 @@ TEST(GeneratedReplies, RepliesHoldDynamicObjectsOfRegisteredClasses)
     RpcClassAliasManager::init();
     Census census;
     for (quint64 seed = 0; seed < modestSeeds && !census.plainRecord; ++seed) {
-        if (const auto packet = amf::Packet::decode(replyOf(seed, modestSize(seed))))
+        if (const auto packet = amf::Packet::decode(generated::reply(seed, modestSize(seed))))
             census.add(*packet);
     }
     EXPECT_TRUE(census.plainRecord);
@@ -309,7 +304,7 @@ TEST(GeneratedReplies, LargeRepliesReachMegabytes)
     const qsizetype largest = crafted::largestReply() / 4;
     int megabytes = 0;
     for (quint64 seed = 0; seed < 8; ++seed) {
-        const QByteArray bytes = replyOf(seed, largest);
+        const QByteArray bytes = generated::reply(seed, largest);
         EXPECT_LE(bytes.size(), largest);
         megabytes += bytes.size() > 1 << 20;
     }

@@ -29,8 +29,7 @@ TEST(ReplyProperty, HoldsForRepliesWrittenFromTheRecords)
     RpcClassAliasManager::init();
     for (quint64 seed = 0; seed < 200; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        generated::Choices choices(seed);
-        const QByteArray reply = generated::reply(choices, seed % 50 == 49 ? 4 << 20 : 64 << 10);
+        const QByteArray reply = generated::reply(seed, seed % 50 == 49 ? 4 << 20 : 64 << 10);
         EXPECT_EQ(property::brokenPromise(reply), std::nullopt);
     }
 }
